@@ -1,0 +1,4 @@
+package com.hollowmere.toolbox.linkforge;
+
+/** A value that came from the runtime or can be handed to it. */
+public abstract class HMArray {}
