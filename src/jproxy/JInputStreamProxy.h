@@ -1,0 +1,24 @@
+#pragma once
+
+#include <jni.h>
+
+#include <algorithm>
+
+#include "jproxy/JObjectProxy.h"
+#include "jproxy/JPrimitiveArrayProxy.h"
+
+class JInputStreamProxy : public JTypedProxy<JInputStreamClassProxy> {
+ public:
+  using JTypedProxy::JTypedProxy;
+
+  // Writes all of the buffer and returns how much of it was read, or -1 at the end of the stream.
+  int read(char* buffer, int size) const {
+    NewJPrimitiveArrayProxy<jbyte> bytes(getEnv(), size);
+    const jint count = JProxyCallIntMethod(getEnv(), getRef(), classProxy().read, bytes.getRef());
+    if (count < -1 || count > size) {
+      fail(getEnv(), java::kHMException, "InputStream.read returned an impossible count");
+    }
+    std::copy_n(bytes.begin(), size, buffer);
+    return count;
+  }
+};

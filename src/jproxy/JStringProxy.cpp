@@ -1,0 +1,44 @@
+#include "jproxy/JStringProxy.h"
+
+#include <utility>
+
+JStringProxy& JStringProxy::operator=(jstring string) {
+  JObjectRef::operator=(string);
+  return *this;
+}
+
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
+JStringProxy& JStringProxy::operator=(const JStringProxy& other) { return *this = other.getRef(); }
+
+JStringProxy& JStringProxy::operator=(const char* modifiedUtf8) {
+  reset(JProxyNewStringUTF(getEnv(), modifiedUtf8));
+  return *this;
+}
+
+void JStringProxy::release() noexcept {
+  releaseCharacters();
+  JObjectRef::release();
+}
+
+// JNI wants the characters back together with their string, so they can't outlast it here.
+jstring JStringProxy::detach() noexcept {
+  releaseCharacters();
+  return static_cast<jstring>(JObjectRef::detach());
+}
+
+const jchar* JStringProxy::chars() {
+  if (chars_ == nullptr && !isNull()) chars_ = JProxyGetStringChars(getEnv(), getRef());
+  return chars_;
+}
+
+const char* JStringProxy::utfChars() {
+  if (utfChars_ == nullptr && !isNull()) utfChars_ = JProxyGetStringUTFChars(getEnv(), getRef());
+  return utfChars_;
+}
+
+void JStringProxy::releaseCharacters() noexcept {
+  if (utfChars_ != nullptr) {
+    getEnv()->ReleaseStringUTFChars(getRef(), std::exchange(utfChars_, nullptr));
+  }
+  if (chars_ != nullptr) getEnv()->ReleaseStringChars(getRef(), std::exchange(chars_, nullptr));
+}
