@@ -121,10 +121,10 @@ final class Benchmark {
     _kelDestroyComponentData(data);
   }
 
-  /** The first million rounds give the JIT compiler what it needs. */
+  /** Over the third million: the JIT compiler takes what it needs during the first two. */
   private static void measureMemory() throws IOException {
     double[][] matrix = new double[4][4];
-    long[] residentKiB = new long[2];
+    long[] residentKiB = new long[3];
     for (int million = 0; million < residentKiB.length; million++) {
       for (int round = 0; round < 1_000_000; round++) {
         zuDestroyArray(zuObject2zuArray(matrix, null, 0, 0));
@@ -133,6 +133,6 @@ final class Benchmark {
       residentKiB[million] = Long.parseLong(status.replaceAll("(?s).*VmRSS:\\s*(\\d+).*", "$1"));
     }
     System.out.printf("%-56s%10d KiB%n", "growth over a million create-and-destroy rounds",
-        residentKiB[1] - residentKiB[0]);
+        residentKiB[2] - residentKiB[1]);
   }
 }

@@ -25,10 +25,10 @@ To convertElement(From value) {
   } else if constexpr (std::is_integral_v<To> && std::is_floating_point_v<From>) {
     using Intermediate =
         std::conditional_t<(std::numeric_limits<To>::digits > 31), std::int64_t, std::int32_t>;
-    constexpr Intermediate kLowest = std::numeric_limits<Intermediate>::min();
+    constexpr auto kLowest = static_cast<From>(std::numeric_limits<Intermediate>::min());
     // A value at or just below kLowest fails the test, and gets the right answer all the same.
-    const bool fits = std::fabs(value) < -static_cast<From>(kLowest);
-    return static_cast<To>(fits ? static_cast<Intermediate>(value) : kLowest);
+    const From fitting = std::fabs(value) < -kLowest ? value : kLowest;
+    return static_cast<To>(static_cast<Intermediate>(fitting));
   } else if constexpr (std::is_same_v<To, float> && std::is_same_v<From, std::uint64_t>) {
     return static_cast<float>(static_cast<double>(value));
   } else {

@@ -45,7 +45,9 @@ using JBoxProxy =
 template <class T>
 class NewJBoxProxy : public JBoxProxy<T> {
  public:
-  NewJBoxProxy(JNIEnv* env, T value) : JBoxProxy<T>(env, nullptr) {
+  // Inlined: boxes come by the million, and scripts/bench.sh shows the call at a tenth of their
+  // time.
+  [[gnu::always_inline]] NewJBoxProxy(JNIEnv* env, T value) : JBoxProxy<T>(env, nullptr) {
     this->resetToNew(this->classProxy().constructor(), value);
   }
 };

@@ -2,7 +2,6 @@
 // array's class, so the uint8 255 reads as -1.0, and 256.0 stores a logical false.
 
 #include <limits>
-#include <optional>
 #include <type_traits>
 
 #include "arrayaccess/SparseDataView.h"
@@ -23,11 +22,11 @@ zuArray* checkedArrayOf(JNIEnv* env, jobject handle, jint index, bool real,
   return array;
 }
 
-// Where the element lies in the data; nothing when a sparse array does not store it.
-std::optional<unsigned> storedPosition(zuArray* array, jint index) {
-  if (!isSparse(array)) return index;
-  const auto found = UntypedSparseView(array).find(static_cast<unsigned>(index));
-  return found.empty() ? std::nullopt : std::optional(found.first);
+// Where the element lies in the data; empty when a sparse array does not store it.
+UntypedSparseView::Range findElement(zuArray* array, jint index) {
+  const auto position = static_cast<unsigned>(index);
+  if (isSparse(array)) return UntypedSparseView(array).find(position);
+  return {position, position + 1};
 }
 
 template <class T>
@@ -35,16 +34,16 @@ T getElementAt(JNIEnv* env, jobject handle, jint index, bool real) noexcept {
   return guarded(env, T{}, [&] {
     zuArray* array =
         checkedArrayOf(env, handle, index, real, "zuGet<TYPE>At failed: NULL array pointer");
-    const std::optional<unsigned> position = storedPosition(array, index);
-    if (!position) return T{};
-    if (*position > unsigned{std::numeric_limits<jint>::max()}) {
+    const auto found = findElement(array, index);
+    if (found.empty()) return T{};
+    if (found.first > unsigned{std::numeric_limits<jint>::max()}) {
       fail(env, java::kIndexOutOfBoundsException, "zuGet<TYPE>At failed: bad_numeric_cast");
     }
     return visitValueClass(
         classOf(array),
         [&](auto element) {
           using E = typename decltype(element)::type;
-          return toJava<T>(toJava<JavaMirror<E>>(requireData<E>(env, array, real)[*position]));
+          return toJava<T>(toJava<JavaMirror<E>>(requireData<E>(env, array, real)[found.first]));
         },
         [&]() -> T {
           fail(env, java::kRuntimeException, "zuGet<TYPE>At failed: unsupported class");
@@ -94,9 +93,9 @@ JNIEXPORT jobject JNICALL Java_com_hollowmere_toolbox_linkforge_internal_HMKRT_z
     JNIEnv* env, jclass, jobject handle, jint index, jboolean real) {
   return guarded(env, nullptr, [&] {
     zuArray* array = checkedArrayOf(env, handle, index, real, "zuGetObjectAt - NULL pointer error");
-    const std::optional<unsigned> position = storedPosition(array, index);
-    return position ? JConvert::getObjectAt(env, array, *position, real)
-                    : JConvert::newBoxedZero(env, classOf(array));
+    const auto found = findElement(array, index);
+    return !found.empty() ? JConvert::getObjectAt(env, array, found.first, real)
+                          : JConvert::newBoxedZero(env, classOf(array));
   });
 }
 
