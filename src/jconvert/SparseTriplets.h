@@ -128,7 +128,8 @@ struct ComplexParts {
 template <class Value>
 auto valuesOf(const zuArray* array) {
   if constexpr (std::is_same_v<Value, Complex>) {
-    return ComplexParts{elementData<double>(array, true), elementData<double>(array, false)};
+    return ComplexParts{static_cast<double*>(array->realData),
+                        static_cast<double*>(array->imagData)};
   } else {
     return elementData<Value>(array, true);
   }

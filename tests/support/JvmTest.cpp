@@ -11,7 +11,7 @@ namespace {
 
 JNIEnv* startJvm() {
   std::string arguments[] = {"-Xcheck:jni", "-Xmx128m", "-XX:+UseSerialGC", "-Xint",
-                             "-Djava.class.path=" HMKRT_TEST_CLASS_PATH};
+                             std::string("-Djava.class.path=") + HMKRT_TEST_CLASS_PATH};
   JavaVMOption options[std::size(arguments)] = {};
   for (std::size_t i = 0; i < std::size(arguments); ++i) {
     options[i].optionString = arguments[i].data();
