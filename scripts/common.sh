@@ -21,7 +21,7 @@ need() {
 
 install_missing() {
   ((${#missing[@]})) || return 0
-  command -v apt-get >/dev/null || die "please install what these Debian packages hold: ${missing[*]}"
+  command -v apt-get >/dev/null || die "missing, by their Debian names: ${missing[*]}"
   local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq)
   ((EUID == 0)) || apt=(sudo "${apt[@]}")
   echo "Installing ${missing[*]}"

@@ -64,21 +64,20 @@ class BadArgumentsTest extends NativeTest {
 
   private Object draw(Class<?> type) {
     double number = DOUBLES[random.nextInt(DOUBLES.length)];
-    return switch (type.getSimpleName()) {
-      case "boolean" -> random.nextInt(4) != 0;
-      case "int" -> INTS[random.nextInt(INTS.length)];
-      case "byte" -> (byte) number;
-      case "char" -> (char) number;
-      case "short" -> (short) number;
-      case "long" -> (long) number;
-      case "float" -> (float) number;
-      case "double" -> number;
-      case "NativePtr" -> arrays.get(random.nextInt(arrays.size()));
-      default -> {
+    switch (type.getSimpleName()) {
+      case "boolean": return random.nextInt(4) != 0;
+      case "int": return INTS[random.nextInt(INTS.length)];
+      case "byte": return (byte) number;
+      case "char": return (char) number;
+      case "short": return (short) number;
+      case "long": return (long) number;
+      case "float": return (float) number;
+      case "double": return number;
+      case "NativePtr": return arrays.get(random.nextInt(arrays.size()));
+      default:
         Object[] fitting = values.stream().filter(v -> v == null || type.isInstance(v)).toArray();
-        yield fitting[random.nextInt(fitting.length)];
-      }
-    };
+        return fitting[random.nextInt(fitting.length)];
+    }
   }
 
   /** Returns whether it came back without an exception. */
@@ -100,59 +99,59 @@ class BadArgumentsTest extends NativeTest {
       refillPools();
       for (int call = 0; call < 400; call++) {
         Method method = NATIVES[random.nextInt(NATIVES.length)];
-        succeeded += invoke(method, Stream.of(method.getParameterTypes()).map(this::draw).toArray()) ? 1 :
-        0;
+        succeeded +=
+            invoke(method, Stream.of(method.getParameterTypes()).map(this::draw).toArray()) ? 1 : 0;
+      }
+      leavesNothingBehind();
     }
-    leavesNothingBehind();
+    assertTrue(succeeded > 10000, "only " + succeeded + " calls got past the checks");
   }
-  assertTrue(succeeded > 10000, "only " + succeeded + " calls got past the checks");
-}
 
-@Test
-void mutatedBytes() throws IllegalAccessException {
-  refillPools();
-  NativePtr nest = struct(ints(1, 2), "first", "é");
-  zuSetCell(nest, 0,
-      new HMBuiltinArray(
-          own(zuCreateSparseMatrix(new int[][] {{1, 2}, {0, 3}}, 4, DOUBLE, COMPLEX))));
-  zuSetCell(nest, 1, new boolean[2]);
-  zuSetCell(nest, 3, new HMBuiltinArray(nest));
-  byte[][] originals =
-      Stream.of(nest, Samples.held(ownAll(zuGetCell(nest, 0))), array("text"), zeros(CELL, 2, 0))
-          .map(HMKRT::zuSerialize)
-          .toArray(byte[][] ::new);
+  @Test
+  void mutatedBytes() throws IllegalAccessException {
+    refillPools();
+    NativePtr nest = struct(ints(1, 2), "first", "é");
+    zuSetCell(nest, 0,
+        new HMBuiltinArray(
+            own(zuCreateSparseMatrix(new int[][] {{1, 2}, {0, 3}}, 4, DOUBLE, COMPLEX))));
+    zuSetCell(nest, 1, new boolean[2]);
+    zuSetCell(nest, 3, new HMBuiltinArray(nest));
+    byte[][] originals =
+        Stream.of(nest, Samples.held(ownAll(zuGetCell(nest, 0))), array("text"), zeros(CELL, 2, 0))
+            .map(HMKRT::zuSerialize)
+            .toArray(byte[][] ::new);
 
-  int accepted = 0;
-  for (int round = 0; round < 3000; round++) {
-    byte[] bytes = originals[random.nextInt(originals.length)].clone();
-    for (int changes = 1 + random.nextInt(2); changes > 0; changes--) {
-      bytes[random.nextInt(bytes.length)] =
-          (byte) (random.nextBoolean() ? random.nextInt(19) : random.nextInt());
+    int accepted = 0;
+    for (int round = 0; round < 3000; round++) {
+      byte[] bytes = originals[random.nextInt(originals.length)].clone();
+      for (int changes = 1 + random.nextInt(2); changes > 0; changes--) {
+        bytes[random.nextInt(bytes.length)] =
+            (byte) (random.nextBoolean() ? random.nextInt(19) : random.nextInt());
+      }
+      NativePtr array = own(zuDeserialize(bytes));
+      if (array == null) {
+        continue;
+      }
+      accepted++;
+      if (zuGetClassID(array) != 0) {
+        assertArrayEquals(bytes, zuSerialize(array));
+      }
+      // A few bytes can describe more empty rows than Java has room for.
+      if (IntStream.of(zuGetDimensions(array)).allMatch(extent -> extent < 20)) {
+        readBack(array);
+      }
     }
-    NativePtr array = own(zuDeserialize(bytes));
-    if (array == null) {
-      continue;
-    }
-    accepted++;
-    if (zuGetClassID(array) != 0) {
-      assertArrayEquals(bytes, zuSerialize(array));
-    }
-    // A few bytes can describe more empty rows than Java has room for.
-    if (IntStream.of(zuGetDimensions(array)).allMatch(extent -> extent < 20)) {
-      readBack(array);
+    assertTrue(accepted > 300, "only " + accepted + " were accepted");
+  }
+
+  private void readBack(NativePtr array) throws IllegalAccessException {
+    for (Method method : NATIVES) {
+      Class<?>[] types = method.getParameterTypes();
+      if (types[0] == NativePtr.class && random.nextInt(4) == 0) {
+        Object[] arguments = Stream.of(types).map(this::draw).toArray();
+        arguments[0] = array;
+        invoke(method, arguments);
+      }
     }
   }
-  assertTrue(accepted > 300, "only " + accepted + " were accepted");
-}
-
-private void readBack(NativePtr array) throws IllegalAccessException {
-  for (Method method : NATIVES) {
-    Class<?>[] types = method.getParameterTypes();
-    if (types[0] == NativePtr.class && random.nextInt(4) == 0) {
-      Object[] arguments = Stream.of(types).map(this::draw).toArray();
-      arguments[0] = array;
-      invoke(method, arguments);
-    }
-  }
-}
 }

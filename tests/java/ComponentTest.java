@@ -42,8 +42,8 @@ class ComponentTest extends NativeTest {
     assertEquals(instance.get(), kelGetActiveKRT().get());
     _kelWaitForFiguresToDie(instance);
     assertTrue(_kelTerminateInstance(instance));
-    assertEquals(
-        "createOptions 0 1 'there' 0 -1\nsetPrintHandlers 'out' 'err'\ninitialize 1 2 4 'err' 'out'\n"
+    assertEquals("createOptions 0 1 'there' 0 -1\nsetPrintHandlers 'out' 'err'\n"
+            + "initialize 1 2 4 'err' 'out'\n"
             + "waitForFigures\nkillFigures\nterminate\n",
         Platform.takeJournal());
 

@@ -168,8 +168,8 @@ class ConversionTest extends NativeTest {
 
     assertRaises(wrongType, () -> overwritten(true, LOGICAL, ints(1)));
     assertRaises(wrongType, () -> overwritten("a", CHAR, objects(65)));
-    assertRaises(
-        "UnsupportedOperationException setData/setImagData not supported for TARNEX arrays of this type.",
+    assertRaises("UnsupportedOperationException "
+            + "setData/setImagData not supported for TARNEX arrays of this type.",
         () -> overwritten(1, CELL, ints(1)));
     assertRaises("NullPointerException", () -> zuSetData(NULL, ints(1), true));
     assertRaises(NO_DATA, () -> zuSetData(withoutData(DOUBLE), ints(1), true));

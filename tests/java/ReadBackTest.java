@@ -65,14 +65,16 @@ class ReadBackTest extends NativeTest {
           Double.isFinite(fraction) && new BigDecimal(fraction).toBigInteger().bitLength() < bits;
       integer = fits ? integer : -1L << (bits - 1);
     }
-    return switch (target.getName()) {
-      case "boolean" -> (byte) integer != 0; case "byte" -> (byte) integer;
-          case "char" -> (char) integer; case "short" -> (short) integer;
-          case "int" -> (int) integer; case "long" -> integer;
-          case "float" -> classID == UINT64 ? (float) value.doubleValue():
-        value.floatValue();
-        default -> value.doubleValue();
-    };
+    switch (target.getName()) {
+      case "boolean": return (byte) integer != 0;
+      case "byte": return (byte) integer;
+      case "char": return (char) integer;
+      case "short": return (short) integer;
+      case "int": return (int) integer;
+      case "long": return integer;
+      case "float": return classID == UINT64 ? (float) value.doubleValue() : value.floatValue();
+      default: return value.doubleValue();
+    }
   }
 
   /** With the boundary values in column-major order; a sparse array does not store the first. */

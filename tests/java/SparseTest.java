@@ -81,6 +81,19 @@ class SparseTest extends NativeTest {
   }
 
   @Test
+  void storageThatCannotBeHadRaises() {
+    NativePtr full = sparse(100, 100, DOUBLE, REAL);
+    Platform.limitBlockSize(256);
+    try {
+      assertRaises(NO_ARRAY, () -> entries(ints(1), ints(1), 1, FREE, FREE, 1000));
+      assertRaises("OutOfMemoryError", () -> zuSetAt(full, 0, 1.0, true));
+    } finally {
+      Platform.limitBlockSize(0);
+    }
+    assertArray("100x100 sparse double []", full);
+  }
+
+  @Test
   void randomInsertionsAgreeWithADenseModelAndLeaveASharedCopyAlone() {
     Random random = new Random(1);
     for (int[] kind : new int[][] {{DOUBLE, REAL}, {DOUBLE, COMPLEX}, {LOGICAL, REAL}}) {
@@ -131,8 +144,8 @@ class SparseTest extends NativeTest {
   void anUnstoredElementIsTheZeroOfItsClass() {
     assertEquals(false, zuGetObjectAt(sparse(2, 2, LOGICAL, REAL), 3, true));
     assertEquals((short) 0, zuGetObjectAt(own(Platform.createSparse(2, 2, UINT16, REAL)), 3, true));
-    assertRaises(
-        "IllegalArgumentException The numeric value specified can not be converted to the required type.",
+    assertRaises("IllegalArgumentException "
+            + "The numeric value specified can not be converted to the required type.",
         () -> zuGetObjectAt(own(Platform.createSparse(2, 2, CHAR, REAL)), 3, true));
   }
 }

@@ -48,8 +48,8 @@ class ThreadsTest extends NativeTest {
       Stream.of(outputs).map(Samples::held).forEach(HMKRT::zuDestroyArray);
       assertRaises(
           "HMException Undefined function 'f" + id + "'.", () -> evaluate(instance, "f" + id, 0));
-      assertRaises(
-          "HMException An error occurred while initializing the component.\nThe component data is not valid.\n",
+      assertRaises("HMException An error occurred while initializing the component.\n"
+              + "The component data is not valid.\n",
           () -> _kelInitializeComponentInstance(NULL, true, null, null, -1));
     }
     zuDestroyArray(own);
