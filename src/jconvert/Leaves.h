@@ -4,7 +4,6 @@
 
 #include <jni.h>
 
-#include <cstdint>
 #include <type_traits>
 
 #include "jconvert/JavaMirror.h"
@@ -54,12 +53,10 @@ template <class J, class Iterator>
   }
 }
 
-inline constexpr std::int32_t kUnreadElement = 0;
-
 // The result for the null array.
 template <class J>
 [[nodiscard]] auto newEmptyJavaArray(JNIEnv* env) {
-  const std::int32_t* none = &kUnreadElement;
+  const char* none = "";
   return newJavaArrayFromRange<J>(env, none, none);
 }
 

@@ -30,6 +30,7 @@ struct Entries {
 
 Indices pinIndices(JPrimitiveArrayProxy<jint>& array) {
   const Indices indices{array.begin(), array.length() == 1};
+  // Throws when it is below 1, before any entry is collected.
   if (indices.single) boost::numeric_cast<unsigned>(std::int64_t{array[0]} - 1);
   return indices;
 }

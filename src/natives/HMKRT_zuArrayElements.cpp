@@ -94,8 +94,8 @@ JNIEXPORT jobject JNICALL Java_com_hollowmere_toolbox_linkforge_internal_HMKRT_z
   return guarded(env, nullptr, [&] {
     zuArray* array = checkedArrayOf(env, handle, index, real, "zuGetObjectAt - NULL pointer error");
     const auto found = findElement(array, index);
-    return !found.empty() ? JConvert::getObjectAt(env, array, found.first, real)
-                          : JConvert::newBoxedZero(env, classOf(array));
+    if (found.empty()) return JConvert::newBoxedZero(env, classOf(array));
+    return JConvert::getObjectAt(env, array, found.first, real);
   });
 }
 
