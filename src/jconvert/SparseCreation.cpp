@@ -83,16 +83,6 @@ OwnedArray selectSparseBuilder(const Entries& entries) {
                                                 : selectSparseValueBuilder(entries);
 }
 
-OwnedArray createWithoutEntries(int classID, int rows, int cols, int nzmax, int complexity) {
-  // A negative size becomes a huge one, which the library refuses.
-  const auto rowCount = static_cast<unsigned>(rows);
-  const auto colCount = static_cast<unsigned>(cols);
-  const auto capacity = static_cast<unsigned>(std::max(nzmax, 0));
-  return OwnedArray(classID == kLogicalClass
-                        ? zuCreateSparseLogicalMatrix_730(rowCount, colCount, capacity)
-                        : zuCreateSparse_730(rowCount, colCount, capacity, complexity));
-}
-
 // Anything else would be read as the wrong type, or beyond its block.
 bool isDenseRowOf(const zuArray* data, int classID) {
   const bool served = classID == kDoubleClass || (classID == kLogicalClass && !isComplex(data));
@@ -105,7 +95,10 @@ bool isDenseRowOf(const zuArray* data, int classID) {
 OwnedArray createSparseArray(JNIEnv* env, jintArray rowIndices, jintArray colIndices, int classID,
                              const zuArray* data, int rows, int cols, int nzmax, int complexity) {
   if (rowIndices == nullptr && colIndices == nullptr && data == nullptr) {
-    return createWithoutEntries(classID, rows, cols, nzmax, complexity);
+    // A negative size becomes a huge one, which the library refuses.
+    return allocateSparse(classID == kLogicalClass, static_cast<unsigned>(rows),
+                          static_cast<unsigned>(cols), static_cast<unsigned>(std::max(nzmax, 0)),
+                          complexity);
   }
   if (data == nullptr || !isDenseRowOf(data, classID)) return nullptr;
 

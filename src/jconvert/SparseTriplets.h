@@ -173,15 +173,20 @@ void fillCompressedColumns(unsigned columns, unsigned* ir, unsigned* jc, Triplet
   while (column < columns) jc[++column] = stored;
 }
 
+// Logical or double, with nothing stored. Null when the library refuses.
+inline OwnedArray allocateSparse(bool logical, unsigned rows, unsigned cols, unsigned capacity,
+                                 int complexity) {
+  return OwnedArray(logical ? zuCreateSparseLogicalMatrix_730(rows, cols, capacity)
+                            : zuCreateSparse_730(rows, cols, capacity, complexity));
+}
+
 // The view owns the new array.
 template <class Value>
 void createSparseFromTriplets(UntypedSparseView& view, unsigned rows, unsigned cols, unsigned count,
                               unsigned nzmax, const std::vector<SparseTriplet<Value>>& records) {
   const unsigned capacity = std::max(count, nzmax);
   const int complexity = std::is_same_v<Value, Complex> ? kComplex : kReal;
-  OwnedArray array(std::is_same_v<Value, bool>
-                       ? zuCreateSparseLogicalMatrix_730(rows, cols, capacity)
-                       : zuCreateSparse_730(rows, cols, capacity, complexity));
+  OwnedArray array = allocateSparse(std::is_same_v<Value, bool>, rows, cols, capacity, complexity);
   if (array == nullptr) throw SparseArrayRefused();
 
   const auto* end = records.data() + records.size();

@@ -4,6 +4,8 @@
 
 #include <jni.h>
 
+#include <utility>
+
 #include "jconvert/JavaMirror.h"
 #include "jconvert/JavaValueWalker.h"
 #include "jconvert/ViewFill.h"
@@ -28,18 +30,18 @@ class ViewFiller {
     *view_->data() = scalarValueAs<T>(value);
     fillExceptOrigin(*view_, T{});
   }
-  void putString(JStringProxy text) const { putRow(text.chars(), text.length()); }
+  void putString(JStringProxy&& text) const { putRow(text.chars(), text.length()); }
   template <class J>
   void putArray(JPrimitiveArrayProxy<J> array) const {
     putRow(array.begin(), array.length());
   }
 
+ private:
   template <class J>
   void putRow(const J* values, jsize length) const {
     if constexpr (!kIsHandle<T>) copyIntoView(*view_, values, length);
   }
 
- private:
   const NativeArrayView<T>* view_;
 };
 
@@ -62,11 +64,11 @@ class OuterLevelRange {
     return false;
   }
 
-  bool putString(JStringProxy text) {
+  bool putString(JStringProxy&& text) {
     if (current_ == end_) return true;
     if (view_->hasSubLevels()) {
       const NativeArrayView<T> below = view_->subView(current_.pointer());
-      ViewFiller<T>(&below).putRow(text.chars(), text.length());
+      ViewFiller<T>(&below).putString(std::move(text));
     } else {
       *current_ = text.isNull() ? T{} : scalarValueAs<T>(JObjectProxy(text));
     }

@@ -66,7 +66,6 @@ struct CheckedCall {
 inline constexpr CheckedCall<&JNIEnv::CallObjectMethod> JProxyCallObjectMethod;
 inline constexpr CheckedCall<&JNIEnv::CallBooleanMethod> JProxyCallBooleanMethod;
 inline constexpr CheckedCall<&JNIEnv::CallByteMethod> JProxyCallByteMethod;
-inline constexpr CheckedCall<&JNIEnv::CallCharMethod> JProxyCallCharMethod;
 inline constexpr CheckedCall<&JNIEnv::CallDoubleMethod> JProxyCallDoubleMethod;
 inline constexpr CheckedCall<&JNIEnv::CallFloatMethod> JProxyCallFloatMethod;
 inline constexpr CheckedCall<&JNIEnv::CallIntMethod> JProxyCallIntMethod;

@@ -2,9 +2,8 @@
 
 #include <boost/numeric/conversion/cast.hpp>
 
-void failIndexOutOfBounds(JNIEnv* env) {
-  fail<JArrayIndexOutOfBoundsException>(env, java::kArrayIndexOutOfBoundsException,
-                                        "Index out of bounds");
+void failIndexOutOfBounds(JNIEnv* env, const char* message) {
+  fail<JArrayIndexOutOfBoundsException>(env, java::kArrayIndexOutOfBoundsException, message);
 }
 
 void failToAllocateArray(JNIEnv* env) {

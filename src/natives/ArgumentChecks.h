@@ -13,7 +13,7 @@
 inline constexpr char kNullArrayMessage[] = "NULL array pointer";
 inline constexpr char kNullFieldNameMessage[] = "null field name";
 
-[[noreturn]] void failIndexOutOfBounds(JNIEnv* env);
+[[noreturn]] void failIndexOutOfBounds(JNIEnv* env, const char* message = "Index out of bounds");
 [[noreturn]] void failToAllocateArray(JNIEnv* env);
 
 // Indices are zero-based, and wide enough to have been computed without wrapping.

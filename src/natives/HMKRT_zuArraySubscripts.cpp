@@ -16,7 +16,7 @@ constexpr char kNullIndexArrayMessage[] = "null index array";
 
 const zuArray* indexedArrayOf(JNIEnv* env, jobject handle) {
   const zuArray* array = arrayOf(env, handle);
-  if (array == nullptr) failSubscript(env, kEmptyArrayMessage);
+  if (array == nullptr) failIndexOutOfBounds(env, kEmptyArrayMessage);
   return array;
 }
 

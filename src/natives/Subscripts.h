@@ -9,24 +9,21 @@
 
 #include "arrayaccess/DimensionWalker.h"
 #include "jproxy/JPrimitiveArrayProxy.h"
+#include "natives/ArgumentChecks.h"
 
 inline constexpr char kEmptyArrayMessage[] = "Attempt to index into an empty array";
-
-[[noreturn]] inline void failSubscript(JNIEnv* env, const char* message) {
-  fail<JArrayIndexOutOfBoundsException>(env, java::kArrayIndexOutOfBoundsException, message);
-}
 
 // One one-based subscript for each dimension, and each within it.
 template <class Subscript>
 void checkSubscripts(JNIEnv* env, const std::vector<unsigned>& dims, const Subscript* first,
                      const Subscript* last) {
-  if (dims.empty()) failSubscript(env, kEmptyArrayMessage);
+  if (dims.empty()) failIndexOutOfBounds(env, kEmptyArrayMessage);
   if (static_cast<std::size_t>(last - first) != dims.size()) {
-    failSubscript(env, "Incompatible number of dimensions");
+    failIndexOutOfBounds(env, "Incompatible number of dimensions");
   }
   for (const unsigned extent : dims) {
     const std::int64_t subscript = *first++;
-    if (subscript < 1 || subscript > extent) failSubscript(env, "");
+    if (subscript < 1 || subscript > extent) failIndexOutOfBounds(env, "");
   }
 }
 
@@ -34,7 +31,7 @@ void checkSubscripts(JNIEnv* env, const std::vector<unsigned>& dims, const Subsc
 inline void checkStructSubscripts(JNIEnv* env, unsigned nfields, const std::vector<unsigned>& dims,
                                   JPrimitiveArrayProxy<jint>& subs) {
   if (subs.length() == 0 || subs[0] < 1 || static_cast<unsigned>(subs[0]) > nfields) {
-    failSubscript(env, "Struct array index out of bounds");
+    failIndexOutOfBounds(env, "Struct array index out of bounds");
   }
   checkSubscripts(env, dims, subs.begin() + 1, subs.end());
 }
