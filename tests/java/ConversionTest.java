@@ -46,6 +46,7 @@ class ConversionTest extends NativeTest {
     assertArray("1x3 char [é, \ud83d, \ude00]", array("é😀"));
     assertArray("2x3 char [a, c, b, d, _, e]", array(new String[] {"ab", "cde"}));
     assertArray("2x3 char [1, -, 2, 4, _, 5]", array(ints(12, -45), CHAR));
+    assertArray("2x3 char [-, 1, 4, _, 5, _]", array(ints(-45, 1), CHAR));
     assertArray("1x3 char [2, ., 5]", array(2.5, CHAR));
     assertArray(
         "3x2 char [x, _, h, _, _, i]", array(objects('x', textless, new char[] {'h', 'i'})));
@@ -147,6 +148,10 @@ class ConversionTest extends NativeTest {
     assertArray("1x2 char [x, b]", overwritten("ab", CHAR, objects('x')));
     assertArray(
         "1x2 logical [true, false]", overwritten(ints(0, 1), LOGICAL, objects(true, false)));
+
+    NativePtr complex = own(zuObject2zuArray(ints(1, 2), ints(3, 4), INFER, COMPLEX));
+    zuSetData(complex, ints(5), false);
+    assertArray("1x2 int32 [1, 2] + [5, 4]", complex);
 
     NativePtr sparse =
         own(zuCreateSparseMatrix(new double[][] {{0, 1}, {2, 0}}, null, DOUBLE, REAL));

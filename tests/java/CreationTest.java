@@ -76,6 +76,7 @@ class CreationTest extends NativeTest {
             zuGetFieldNumber(struct, "d"), zuGetFieldNumber(struct, null)));
     assertFalse(zuIsComplex(struct));
     assertEquals(1, zuGetNumberOfFields(struct(null, "a")));
+    assertArray("0x3 struct", struct(ints(0, 3), "a"));
     assertRaises("NegativeArraySizeException " + FIXED_MESSAGE, () -> struct(ints(1, -1)));
     assertRaises("NullPointerException", () -> struct(ints(1, 1), "a", null));
     assertRaises(NO_ARRAY, () -> struct(ints(65536, 65536)));
@@ -121,16 +122,18 @@ class CreationTest extends NativeTest {
   @Test
   void aPackedListIsDestroyedOnceAndItsTailLeft() {
     int width = Platform.pointerSize();
-    ByteBuffer packed = ByteBuffer.allocate(3 * width + 3).order(ByteOrder.nativeOrder());
-    for (NativePtr array : List.of(zuCreateEmptyArray(CELL), NULL, zuScalar2zuArray('a', CHAR))) {
-      packed = width == 4 ? packed.putInt((int) array.get()) : packed.putLong(array.get());
+    for (byte[] tail : new byte[][] {{}, {1, 2, 3}}) {
+      ByteBuffer packed =
+          ByteBuffer.allocate(3 * width + tail.length).order(ByteOrder.nativeOrder());
+      for (NativePtr array : List.of(zuCreateEmptyArray(CELL), NULL, zuScalar2zuArray('a', CHAR))) {
+        packed = width == 4 ? packed.putInt((int) array.get()) : packed.putLong(array.get());
+      }
+      packed.put(tail);
+      zuDestroyArray(packed.array());
+      zuDestroyArray(packed.array());
+      byte[] expected = ByteBuffer.allocate(packed.capacity()).put(3 * width, tail).array();
+      assertArrayEquals(expected, packed.array(), "tail of " + tail.length);
     }
-    packed.put(new byte[] {1, 2, 3});
-    zuDestroyArray(packed.array());
-    zuDestroyArray(packed.array());
     zuDestroyArray((byte[]) null);
-    byte[] expected =
-        ByteBuffer.allocate(packed.capacity()).put(3 * width, new byte[] {1, 2, 3}).array();
-    assertArrayEquals(expected, packed.array());
   }
 }

@@ -137,7 +137,12 @@ class ElementsTest extends NativeTest {
     assertHolder("HMStructArray 0x0 struct", zuGetCell(cell, 3));
     assertHolder("HMFunctionHandle 1x1 function", zuGetCell(cell, 4));
     assertHolder("HMBuiltinArray 1x1 five", zuGetCell(cell, 5));
+    assertHolder("HMCellArray 1x8 cell", zuGetCell(cell, 6));
     assertHolder("HMNumericArray 0x0 double []", zuGetCell(cell, 7));
+
+    // A copy shares its data with the cell.
+    zuSetAt(Samples.held(ownAll(zuGetCell(cell, 0))), 1, 9, true);
+    assertHolder("HMNumericArray 1x2 int32 [1, 9]", zuGetCell(cell, 0));
 
     // Stored into itself, it holds what it was before.
     NativePtr inner = Samples.held(ownAll(zuGetCell(cell, 6)));

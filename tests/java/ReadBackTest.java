@@ -129,6 +129,17 @@ class ReadBackTest extends NativeTest {
   }
 
   @Test
+  void theImaginaryPartIsReadWhenAskedFor() {
+    for (NativePtr array : List.of(own(zuObject2zuArray(ints(1, 2), ints(65, 66), DOUBLE, COMPLEX)),
+             own(zuCreateSparseMatrix(ints(1, 2), ints(65, 66), DOUBLE, COMPLEX)))) {
+      assertShows("int[] [65, 66]", zuGetIntData(array, false));
+      assertEquals("AB", zuGetStringData(array, false));
+      assertShows("double[][] [[65.0, 66.0]]", zuArray2ObjectArray(array, false));
+      assertEquals(66.0, zuGetObjectAt(array, 1, false));
+    }
+  }
+
+  @Test
   void aBooleanIsNeverAnotherByteThanZeroOrOne() {
     for (int classID : ints(DOUBLE, UINT8)) {
       boolean[] read = zuGetBooleanData(array(doubles(2, 256, 0.5, -1), classID), true);
@@ -218,6 +229,7 @@ class ReadBackTest extends NativeTest {
     assertEquals("[]", zuArrayToString(array("")));
     assertEquals("a\0😀", zuArrayToString(array("a\0😀")));
     assertEquals("1 2\n3 4", zuArrayToString(array(new int[][] {{1, 2}, {3, 4}})));
+    assertEquals("[2x2 array]", zuArrayToString(array(objects("ab", "cd"))));
     NativePtr number = array(1);
     Platform.scriptText("a😀z".getBytes(StandardCharsets.UTF_8), 0);
     assertEquals("a😀z", zuArrayToString(number));

@@ -64,7 +64,13 @@ class SerialisationTest extends NativeTest {
     assertArray("0x0 unknown", unknown);
     assertEquals(0, zuSerialize(unknown).length | zuGetHashValue(unknown) | zuGetHashValue(NULL));
     assertNull(zuDeserialize(null));
-    assertRaises("RuntimeException", () -> zuSerialize(own(Platform.createOpaque("held"))));
+
+    NativePtr opaque = own(Platform.createOpaque("held"));
+    assertRaises("RuntimeException", () -> zuSerialize(opaque));
+    assertFalse(zuIsIdentical(opaque, opaque));
+    assertArrayEquals(ints(-1, 1, 0),
+        ints(zuCompareArray(opaque, array(1)), zuCompareArray(array(1), opaque),
+            zuGetHashValue(opaque)));
   }
 
   @Test

@@ -91,6 +91,7 @@ class SparseTest extends NativeTest {
       Platform.limitBlockSize(0);
     }
     assertArray("100x100 sparse double []", full);
+    assertEquals(0, zuGetAllocatedNonZeros(full));
   }
 
   @Test

@@ -8,10 +8,12 @@ import com.hollowmere.toolbox.linkforge.internal.NativePtr;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.concurrent.Callable;
+import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.CyclicBarrier;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
 import java.util.concurrent.Future;
+import java.util.concurrent.TimeUnit;
 import java.util.stream.IntStream;
 import java.util.stream.Stream;
 import org.junit.jupiter.api.Test;
@@ -21,6 +23,8 @@ import org.junit.jupiter.api.Timeout;
 class ThreadsTest extends NativeTest {
   private static final int THREADS = 16;
 
+  private final CountDownLatch firstResult = new CountDownLatch(1);
+
   private static NativePtr newInstance() throws HMException {
     NativePtr data = _kelCreateComponentData(
         new byte[0], "", "", new byte[0], null, null, null, null, null, "", "", null);
@@ -29,15 +33,18 @@ class ThreadsTest extends NativeTest {
     return instance;
   }
 
-  private static void work(int id, CyclicBarrier start) throws Exception {
+  private void work(int id, CyclicBarrier start) throws Exception {
     if (id == 0) {
       lock();
     }
     start.await();
+    boolean overtaken = id == 0 && firstResult.await(500, TimeUnit.MILLISECONDS);
     NativePtr own = zuObject2zuArray(objects(id, "1", true), null, INFER, REAL);
+    firstResult.countDown();
     assertShows("Long[][] [[" + id + ", 1, 1]]", zuArrayToLongObjectArray(own, true));
     if (id == 0) {
       assertEquals(0, unlock());
+      assertFalse(overtaken, "a first call did not wait for the lock");
     }
 
     NativePtr instance = newInstance();
