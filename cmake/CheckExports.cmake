@@ -27,9 +27,11 @@ if(LIBRARY MATCHES "\\.dll$")
   list(POP_FRONT exported)
   list(TRANSFORM exported STRIP)
 else()
-  execute_process(COMMAND "${TOOL}" -D --defined-only --just-symbols "${LIBRARY}"
+  # Every nm has the POSIX format, in which a line starts with the name.
+  execute_process(COMMAND "${TOOL}" -D --defined-only -P "${LIBRARY}"
     OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX MATCHALL "[^\n]+" exported "${dump}")
+  list(TRANSFORM exported REPLACE " .*" "")
 endif()
 
 set(lacking ${expected})

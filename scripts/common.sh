@@ -85,6 +85,9 @@ install_to_test() {
   fi
 }
 
+# Newer JDKs warn when a library is loaded without this grant.
+run_java() { java --enable-native-access=ALL-UNNAMED "$@"; }
+
 # configure PRESET WITH_TESTS
 configure() { cmake --preset "$1" -DBUILD_TESTING="$2" --log-level=WARNING >/dev/null; }
 

@@ -5,4 +5,4 @@ source "$(dirname "$0")/common.sh"
 
 lib=${1:-build/release/lib}
 (($#)) || build release >&2
-java -Djava.library.path="$lib" -cp "$lib/linkforge.jar" examples/Example.java
+run_java -Djava.library.path="$lib" -cp "$lib/linkforge.jar" examples/Example.java

@@ -88,7 +88,9 @@ template <class T>
 void compress(const Array& dense, Array& sparse) {
   const auto* real = static_cast<const T*>(dense.realData);
   const auto* imag = static_cast<const T*>(dense.imagData);
-  const auto isStored = [&](std::size_t at) { return real[at] || (imag != nullptr && imag[at]); };
+  const auto isStored = [&](std::size_t at) {
+    return real[at] != T{} || (imag != nullptr && imag[at] != T{});
+  };
   unsigned stored = 0;
   for (std::size_t at = 0; at < dense.elementCount; ++at) stored += isStored(at);
   zu::allocateSparse(sparse, stored);
