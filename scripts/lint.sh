@@ -16,12 +16,15 @@ if [[ ${1:-} == --fix ]]; then
 fi
 clang-format-14 --dry-run --Werror "${sources[@]}"
 
-above=
-for layer in natives jconvert jproxy arrayaccess; do
-  if grep -rnE "#include \"(${above}[a-z]*_testing\.h)" "src/$layer"; then
-    die "src/$layer includes what it must not see"
+# Each include has one allowed spelling, so that no other slips past this or the check for loops.
+outside='<(jni\.h|boost/[a-z_/]+\.hpp|[a-z_]+)>|"(zu|kelkrt|com_\w+_HMKRT)\.h"'
+visible=
+for layer in arrayaccess jproxy jconvert natives; do
+  visible+="${visible:+|}$layer"
+  if grep -rnE '^\s*#\s*include' "src/$layer" |
+    grep -vE "^[^ ]*:#include ($outside|\"($visible)/\w+\.h\")"; then
+    die "src/$layer includes what it must not see, or not as \"folder/File.h\""
   fi
-  above+="$layer/|"
 done
 grep -rE '^#include "' src | sed -E 's|^src/([^:]*):#include "(.*)"|\1 \2|' | tsort >/dev/null
 
