@@ -59,6 +59,7 @@ jobject JProxyNewGlobalRef(JNIEnv* env, jobject object) {
 }
 
 jweak JProxyNewWeakGlobalRef(JNIEnv* env, jobject object) {
+  if (object == nullptr) return nullptr;
   jweak reference = env->NewWeakGlobalRef(object);
   if (reference == nullptr && JProxyIsPendingExceptionOfClass(env, java::kOutOfMemoryError)) {
     throw JOutOfMemoryException();

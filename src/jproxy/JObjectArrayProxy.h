@@ -3,6 +3,8 @@
 
 #include <jni.h>
 
+#include <type_traits>
+
 #include "jproxy/JArrayProxy.h"
 
 // An element, which stores any new value that it is given. Its array must outlive it.
@@ -20,7 +22,17 @@ class JObjectArrayElementProxy : public E {
     JObjectRef::operator=(value);
     return *this;
   }
-  JObjectArrayElementProxy& operator=(const JObjectArrayElementProxy&) = delete;
+  JObjectArrayElementProxy& operator=(const JObjectRef& value) { return *this = value.getRef(); }
+  // Takes the other's value, not its place.
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
+  JObjectArrayElementProxy& operator=(const JObjectArrayElementProxy& other) {
+    return *this = other.getRef();
+  }
+  template <class Text = E, class = std::enable_if_t<std::is_assignable_v<Text&, const char*>>>
+  JObjectArrayElementProxy& operator=(const char* modifiedUtf8) {
+    Text::operator=(modifiedUtf8);
+    return *this;
+  }
 
   // When the store fails it keeps its old value, and deletes the reference it was given.
   void reset(jobject reference) override {

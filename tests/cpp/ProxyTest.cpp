@@ -67,6 +67,27 @@ TEST_F(Proxies, AnElementStoresWhatItIsGivenOrKeepsItsValue) {
   takeException();
   EXPECT_EQ(show(element.getRef()), "Integer 2");
   EXPECT_EQ(show(boxes.getRef()), "Integer[] [1, 2, 3]");
+
+  boxes[0] = NewJIntegerProxy(env, 4);
+  boxes[1] = JObjectRef(env, nullptr);
+  boxes[2] = boxes[0];
+  EXPECT_EQ(show(boxes.getRef()), "Integer[] [4, null, 4]");
+
+  const JObjectArrayProxy<JStringProxy> names(env, sample<jobjectArray>("names"));
+  auto name = names[0];
+  EXPECT_STREQ(name.utfChars(), "a");
+  EXPECT_STREQ((name = "text").utfChars(), "text");
+  names[1] = NewJStringProxy(env, "proxy");
+  names[2] = name;
+  names[3] = nullptr;
+  EXPECT_EQ(show(names.getRef()), "String[] [text, proxy, text, null, e]");
+}
+
+TEST_F(Proxies, AReferenceToNullIsNullAndCannotFail) {
+  jniProbe.failureCountdown = 1;
+  for (const auto newReference : {JProxyNewLocalRef, JProxyNewGlobalRef, JProxyNewWeakGlobalRef}) {
+    EXPECT_EQ(newReference(env, nullptr), nullptr);
+  }
 }
 
 TEST_F(Proxies, PinsAreNotSharedAndEndWithTheReference) {
