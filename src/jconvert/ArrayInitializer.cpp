@@ -10,8 +10,9 @@ namespace JConvert {
 namespace {
 
 std::vector<unsigned> measure(const JObjectProxy& value, bool charMode) {
+  JNIEnv* env = value.getEnv();
   std::vector<unsigned> dims;
-  walkJavaValue(DimsCollector(dims), value, charMode, JavaStringConverter(value.getEnv()));
+  walkJavaValue(DimsCollector(env, dims), value, charMode, JavaStringConverter(env));
   return dims;
 }
 

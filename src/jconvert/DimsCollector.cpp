@@ -19,7 +19,7 @@ void mergeDimsMax(std::vector<unsigned>& dims, unsigned from, const unsigned* fi
 bool DimsMergeLevel::putElement(const JObjectProxy& element, bool charMode,
                                 JavaStringConverter toText) {
   std::vector<unsigned> inner;
-  walkJavaValue(DimsCollector(inner, depth_ + 1), element, charMode, toText);
+  walkJavaValue(DimsCollector(element.getEnv(), inner, depth_ + 1), element, charMode, toText);
   mergeDimsMax(*dims_, 1, inner.data(), inner.data() + inner.size());
   return false;
 }
@@ -31,19 +31,20 @@ bool StringExtentLevel::putString(const JStringProxy& text) {
 
 DimsMergeLevel DimsCollector::outerLevel(const JObjectArrayProxy<JObjectProxy>& array) {
   putArray(array);
-  ensureCapacityToWalk(array.getEnv(), depth_ + 1);
+  ensureCapacityToWalk(env_, depth_ + 1);
+  checkStack(env_, depth_ + 1);
   return {*dims_, depth_};
 }
 
 StringExtentLevel DimsCollector::outerLevel(jsize length) {
-  append(length);
+  appendLevel(length);
   append(0);
   return StringExtentLevel(dims_->back());
 }
 
-void DimsCollector::putArray(const JArrayProxy& array) {
-  checkNesting(array.getEnv(), depth_ + 1);
-  append(array.length());
+void DimsCollector::appendLevel(jsize length) {
+  checkNesting(env_, depth_ + 1);
+  append(length);
 }
 
 }  // namespace JConvert

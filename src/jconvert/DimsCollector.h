@@ -39,19 +39,23 @@ class StringExtentLevel {
 class DimsCollector {
  public:
   // Empties the list. The value to be walked lies inside `depth` arrays.
-  explicit DimsCollector(std::vector<unsigned>& dims, int depth = 0) : dims_(&dims), depth_(depth) {
+  DimsCollector(JNIEnv* env, std::vector<unsigned>& dims, int depth = 0)
+      : env_(env), dims_(&dims), depth_(depth) {
     dims.clear();
   }
 
   DimsMergeLevel outerLevel(const JObjectArrayProxy<JObjectProxy>& array);
   StringExtentLevel outerLevel(jsize length);
-  void putArray(const JArrayProxy& array);
+  void putArray(const JArrayProxy& array) { appendLevel(array.length()); }
   void putString(const JStringProxy& text) { append(text.length()); }
   void putScalar(const JObjectProxy& /*value*/) {}
 
  private:
   void append(jsize extent) { dims_->push_back(static_cast<unsigned>(extent)); }
+  // For a Java array, which counts towards the nesting limit.
+  void appendLevel(jsize length);
 
+  JNIEnv* env_;
   std::vector<unsigned>* dims_;
   int depth_;
 };

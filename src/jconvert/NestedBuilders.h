@@ -11,6 +11,7 @@
 #include "arrayaccess/NativeArrayView.h"
 #include "arrayaccess/SparseDataView.h"
 #include "jconvert/Leaves.h"
+#include "jconvert/NestingLimit.h"
 
 namespace JConvert {
 
@@ -33,6 +34,7 @@ template <class J, class T>
     return view.visitPositions(
         [&](auto first, auto last) { return newJavaArrayFromRange<J>(env, first, last); });
   }
+  checkStack(env, view.levels());
   const auto below = [&](jsize i) {
     T* position = (view.begin() + static_cast<std::size_t>(i)).pointer();
     return newNestedJavaArray<J, T>(env, view.subView(position));

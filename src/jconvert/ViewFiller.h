@@ -8,6 +8,7 @@
 
 #include "jconvert/JavaMirror.h"
 #include "jconvert/JavaValueWalker.h"
+#include "jconvert/NestingLimit.h"
 #include "jconvert/ViewFill.h"
 
 namespace JConvert {
@@ -21,7 +22,8 @@ class ViewFiller {
  public:
   explicit ViewFiller(const NativeArrayView<T>* view) : view_(view) {}
 
-  OuterLevelRange<T> outerLevel(const JObjectArrayProxy<JObjectProxy>& /*array*/) const {
+  OuterLevelRange<T> outerLevel(const JObjectArrayProxy<JObjectProxy>& array) const {
+    checkStack(array.getEnv(), view_->levels());
     return OuterLevelRange<T>(view_);
   }
   OuterLevelRange<T> outerLevel(jsize /*length*/) const { return OuterLevelRange<T>(view_); }

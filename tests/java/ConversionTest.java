@@ -106,7 +106,7 @@ class ConversionTest extends NativeTest {
 
   @Test
   void nestingEndsAt255LevelsWhichASmallStackHolds() throws Exception {
-    Object deepest = Samples.nested(255);
+    Object deepest = Samples.nested(255, 1.0);
     FutureTask<Object> roundTrip =
         new FutureTask<>(() -> zuArrayToDoubleArray(array(deepest), true));
     long stackSize = System.getenv("ASAN_OPTIONS") == null ? 256 * 1024 : 0;
@@ -118,6 +118,8 @@ class ConversionTest extends NativeTest {
     assertRaises("IllegalArgumentException", () -> array(objects(deepest)));
     assertRaises("IllegalArgumentException", () -> array(cyclic));
     assertRaises("IllegalArgumentException", () -> array(objects(1.0, cyclic)));
+    assertEquals(256, zuGetNumberOfDimensions(array(Samples.nested(254, ints(1)), CHAR)));
+    assertRaises("IllegalArgumentException", () -> array(Samples.nested(255, ints(1)), CHAR));
   }
 
   @Test

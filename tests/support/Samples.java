@@ -24,21 +24,22 @@ final class Samples {
       case "seventy names": return Collections.nCopies(70, "name").toArray(new String[0]);
       case "mixed":
         return new Object[] {new int[] {1, 2}, new Object[] {"3", "4.5", true, 'c'}, 7.0};
-      case "deep": return nested(12);
+      case "deep": return nested(17, 1.0);
       case "archive":
         return new ByteArrayInputStream("echo\n".repeat(1000).getBytes(StandardCharsets.UTF_8));
       case "eleven inputs":
         return Arrays
-            .asList(1.0, "text", new HMJavaObjectRef("held"), null, nested(2), 6, 7, 8, 9, 10, 11)
+            .asList(
+                1.0, "text", new HMJavaObjectRef("held"), null, nested(2, 1.0), 6, 7, 8, 9, 10, 11)
             .listIterator();
       case "eleven outputs": return Arrays.asList(new Object[11]).listIterator();
       default: throw new IllegalArgumentException(name);
     }
   }
 
-  /** A 1.0 inside that many arrays. */
-  static Object nested(int levels) {
-    return levels == 0 ? (Object) 1.0 : new Object[] {nested(levels - 1)};
+  /** The core inside that many arrays. */
+  static Object nested(int levels, Object core) {
+    return levels == 0 ? core : new Object[] {nested(levels - 1, core)};
   }
 
   /** The handle in a holder of a native array, or null for any other object. */
