@@ -1,23 +1,36 @@
 #include "natives/StandaloneClassLoader.h"
 
 #include <atomic>
+#include <optional>
 
 #include "jproxy/JClassProxy.h"
+#include "jproxy/JProxyLock.h"
 #include "kelkrt.h"
 
 namespace {
 
-std::atomic<bool> isRegistered{false};
+// Those that the runtime has not handed back. It has one loader for the process, so none is left
+// once another copy of this library has registered its own.
+std::atomic<int> lentReferences{0};
+
+void takeBack(JNIEnv* env, jweak reference) noexcept {
+  JProxyDeleteWeakGlobalRef(env, reference);
+  if (reference != nullptr) --lentReferences;
+}
 
 }  // namespace
 
 void registerClassLoaderOf(JNIEnv* env, jclass cls) {
   const JObjectRef loader = JLocalClassProxy(env, cls).getClassLoader(env);
-  kelSetStandaloneClassLoader(JProxyNewWeakGlobalRef(env, loader.getRef()),
-                              JProxyDeleteWeakGlobalRef);
-  isRegistered = true;
+  // Replacing another copy's loader must not fall between that copy's test and its withdrawal.
+  std::optional<JProxyLock> lock;
+  if (lentReferences == 0) lock.emplace();
+  jweak reference = JProxyNewWeakGlobalRef(env, loader.getRef());
+  if (reference != nullptr) ++lentReferences;
+  kelSetStandaloneClassLoader(reference, takeBack);
 }
 
 void withdrawClassLoader() noexcept {
-  if (isRegistered.exchange(false)) kelSetStandaloneClassLoader(nullptr, nullptr);
+  const JProxyLock lock;
+  if (lentReferences != 0) kelSetStandaloneClassLoader(nullptr, nullptr);
 }

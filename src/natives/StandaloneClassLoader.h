@@ -6,4 +6,5 @@
 void registerClassLoaderOf(JNIEnv* env, jclass cls);
 
 // The runtime keeps a function of ours to release the loader with, and may outlive this library.
+// A loader that another copy of the library has registered since stays.
 void withdrawClassLoader() noexcept;

@@ -4,18 +4,21 @@ import com.hollowmere.toolbox.linkforge.HMException;
 import com.hollowmere.toolbox.linkforge.internal.HMKRT;
 import com.hollowmere.toolbox.linkforge.internal.NativePtr;
 import java.io.IOException;
+import java.net.URISyntaxException;
 import java.net.URL;
 import java.net.URLClassLoader;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.nio.file.StandardCopyOption;
 import java.util.Arrays;
 import java.util.List;
 import java.util.concurrent.Callable;
-import java.util.stream.Stream;
+import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.api.Timeout;
 
 /** The library goes with its class loader. This class itself must never touch HMKRT. */
+@Timeout(120)
 class UnloadingTest {
   /** Runs inside the disposable loader. */
   public static final class Work implements Callable<String> {
@@ -35,33 +38,67 @@ class UnloadingTest {
     }
   }
 
-  private static boolean isMapped() throws IOException {
-    return Files.readString(Path.of("/proc/self/maps")).contains("libhmkrt.so");
+  private static URL jarOf(Class<?> type) {
+    return type.getProtectionDomain().getCodeSource().getLocation();
   }
 
-  private static void workInANewLoader() throws Exception {
-    URL[] jars = Stream.of(NativePtr.class, Work.class)
-                     .map(type -> type.getProtectionDomain().getCodeSource().getLocation())
-                     .toArray(URL[] ::new);
-    try (URLClassLoader loader = new URLClassLoader(jars, ClassLoader.getPlatformClassLoader())) {
+  private static Path builtLibrary() throws URISyntaxException {
+    return Path.of(jarOf(NativePtr.class).toURI()).resolveSibling("libhmkrt.so");
+  }
+
+  private static boolean isMapped(Path library) throws IOException {
+    return Files.readString(Path.of("/proc/self/maps")).contains(library.getFileName().toString());
+  }
+
+  private static ClassLoader workInANewLoader(Path library) throws Exception {
+    URL[] jars = {jarOf(NativePtr.class), jarOf(Work.class)};
+    URLClassLoader loader = new URLClassLoader(jars, ClassLoader.getPlatformClassLoader()) {
+      @Override
+      protected String findLibrary(String name) {
+        return library.toAbsolutePath().toString();
+      }
+    };
+    try (loader) {
       Object work = loader.loadClass(Work.class.getName()).getConstructor().newInstance();
       assertEquals("Long[][] [[7]]", ((Callable<?>) work).call());
-      assertTrue(isMapped() && Platform.hasClassLoader());
+      assertTrue(isMapped(library) && Platform.hasClassLoader());
+      return loader;
+    }
+  }
+
+  private static void awaitUnloading(Path library) throws Exception {
+    while (isMapped(library)) {
+      System.gc();
+      Thread.sleep(100);
+    }
+  }
+
+  // Loading the hooks keeps the runtime in the process while the library comes and goes.
+  @BeforeEach
+  void theRuntimeHasNoLoader() {
+    assertFalse(Platform.hasClassLoader(), "the runtime still has a function of the library");
+  }
+
+  @Test
+  void itIsUnloadedWithItsLoaderAndWorksInTheNext() throws Exception {
+    for (int life = 0; life < 2; life++) {
+      workInANewLoader(builtLibrary());
+      awaitUnloading(builtLibrary());
+      theRuntimeHasNoLoader();
     }
   }
 
   @Test
-  @Timeout(120)
-  void itIsUnloadedWithItsLoaderAndWorksInTheNext() throws Exception {
-    // Loading the hooks keeps the runtime in the process while the library comes and goes.
-    assertFalse(Platform.hasClassLoader());
-    for (int life = 0; life < 2; life++) {
-      workInANewLoader();
-      while (isMapped()) {
-        System.gc();
-        Thread.sleep(100);
-      }
-      assertFalse(Platform.hasClassLoader(), "the runtime still has a function of the library");
-    }
+  void aCopyThatGoesLeavesTheLoaderOfAnother() throws Exception {
+    Path copy =
+        Files.copy(builtLibrary(), Path.of("second-copy.so"), StandardCopyOption.REPLACE_EXISTING);
+    ClassLoader[] loaders = {workInANewLoader(builtLibrary()), workInANewLoader(copy)};
+    loaders[0] = null;
+    awaitUnloading(builtLibrary());
+    assertTrue(Platform.hasClassLoader());
+
+    loaders[1] = null;
+    awaitUnloading(copy);
+    theRuntimeHasNoLoader();
   }
 }
