@@ -35,6 +35,7 @@ final class Benchmark {
     lines.forEach((path, ratios) -> System.out.printf("%-40s%s%n", path, ratios));
     System.out.println();
     timeSparseArrays();
+    timeStructArrays();
     timeEvaluation();
     measureMemory();
   }
@@ -106,6 +107,21 @@ final class Benchmark {
     time("nested read of a sparse 1000-by-1000 identity",
         () -> zuArrayToDoubleArray(identity, true));
     zuDestroyArray(identity);
+  }
+
+  /** Eight times the fields should take about eight times as long. */
+  private static void timeStructArrays() throws HMException {
+    for (int[] size : new int[][] {{0, 10_000}, {0, 80_000}, {10_000, 300}, {10_000, 2400}}) {
+      int[] dims = {size[0], 1};
+      String[] names = IntStream.range(0, size[1]).mapToObj(i -> "f" + i).toArray(String[] ::new);
+      NativePtr struct = zuCreateStructArray(dims, names);
+      byte[] bytes = zuSerialize(struct);
+      String what = " a struct, " + size[0] + " elements of " + size[1] + " fields";
+      time("creating" + what, () -> zuDestroyArray(zuCreateStructArray(dims, names)));
+      time("copying" + what, () -> zuDestroyArray(zuDuplicateArray(struct)));
+      time("deserialising" + what, () -> zuDestroyArray(zuDeserialize(bytes)));
+      zuDestroyArray(struct);
+    }
   }
 
   private static void timeEvaluation() throws HMException {

@@ -81,6 +81,7 @@ void zuDestroyArray(zuArray* array) noexcept {
   zu::releaseBlock(self.payload, releasePayload);
   zuFree(self.realData);
   zuFree(self.imagData);
+  zuFree(self.fieldIndex);
   zuFree(self.ir);
   zuFree(self.jc);
   zuFree(self.dims);
@@ -122,7 +123,7 @@ void zuSetImagData(zuArray* array, void* block) noexcept {
 void zuSetIr_730(zuArray* array, unsigned* block) noexcept { array->ir = block; }
 
 void zuSetCell_730(zuArray* array, unsigned index, zuArray* element) noexcept {
-  inside(array).handles()[index] = element;
+  inside(array).setHandle(index, element);
 }
 
 void* zuGetOpaquePayload(const zuArray* array) noexcept {

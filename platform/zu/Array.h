@@ -25,6 +25,9 @@ struct Array : zuArray_tag {
   std::uint64_t elementCount;
   unsigned* dims;
   Payload* payload;
+  unsigned fieldRoom;    // the fields that the field table and the data have room for
+  unsigned* fieldIndex;  // a hash table of their names: field numbers from 1, and 0 where free
+  bool hasSetHandles;
 
   bool isSparse() const { return (flags & kSparseFlag) != 0; }
   bool isComplex() const { return (flags & kComplexFlag) != 0; }
@@ -36,7 +39,11 @@ struct Array : zuArray_tag {
     return hasFields() ? static_cast<zuFieldTable*>(imagData) : nullptr;
   }
   unsigned fieldCount() const { return fields() == nullptr ? 0 : fields()->count; }
-  zuArray** handles() const { return static_cast<zuArray**>(realData); }
+  zuArray* const* handles() const { return static_cast<zuArray* const*>(realData); }
+  void setHandle(std::size_t slot, zuArray* element) {
+    static_cast<zuArray**>(realData)[slot] = element;
+    hasSetHandles = true;
+  }
 
   // The values or handles that the data holds.
   std::uint64_t valueCount() const {

@@ -47,7 +47,7 @@ Owned copyOf(const zuArray* original, bool share, int depth) {
     }
     require(source.realData != nullptr || source.valueCount() == 0);
     for (std::size_t slot = 0; slot < source.valueCount(); ++slot) {
-      copy->handles()[slot] = copyOf(source.handles()[slot], share, depth + 1).release();
+      copy->setHandle(slot, copyOf(source.handles()[slot], share, depth + 1).release());
     }
     return copy;
   }

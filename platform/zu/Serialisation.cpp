@@ -6,6 +6,9 @@
 //   pattern  = jc:word{columns + 1} ir:word{stored}      of a sparse array
 //   contents = real values [imaginary values]
 //            | present:byte{slots} array{those present}  where the elements are handles
+//
+// Arrays of one value are written alike, though either form is read: an element that is a dense
+// 0-by-0 double counts as not present, and an empty dense array as real.
 
 #include <algorithm>
 #include <cstring>
@@ -25,6 +28,13 @@ constexpr unsigned char kComplexTrait = 2;
 
 bool isSerialisable(int classID, bool sparse) {
   return sparse ? classID == kDoubleClass || classID == kLogicalClass : classID <= kObjectClass;
+}
+
+bool isPresent(const zuArray* element) {
+  if (element == nullptr) return false;
+  const Array& array = zu::inside(element);
+  return array.classID != kDoubleClass || array.isSparse() || array.dimensionCount != 2 ||
+         array.dims[0] != 0 || array.dims[1] != 0;
 }
 
 // Without a buffer it only measures.
@@ -54,8 +64,9 @@ class Writer {
   void putArray(const Array& array, int depth) {
     require(depth < zu::kMaxNesting && array.payload == nullptr);
     require(isSerialisable(array.classID, array.isSparse()));
+    const bool complex = array.isComplex() && (array.isSparse() || array.elementCount != 0);
     putByte(array.classID);
-    putByte((array.isSparse() ? kSparseTrait : 0) | (array.isComplex() ? kComplexTrait : 0));
+    putByte((array.isSparse() ? kSparseTrait : 0) | (complex ? kComplexTrait : 0));
     putWord(array.dimensionCount);
     putWords(array.dims, array.dimensionCount);
     if (array.hasFields()) putWord(array.fieldCount());
@@ -70,15 +81,15 @@ class Writer {
     }
     if (array.holdsHandles()) return putHandles(array, depth);
     put(array.realData, count * zuGetElementSize(&array));
-    if (array.isComplex()) put(array.imagData, count * zuGetElementSize(&array));
+    if (complex) put(array.imagData, count * zuGetElementSize(&array));
   }
 
   void putHandles(const Array& array, int depth) {
     require(array.realData != nullptr || array.valueCount() == 0);
-    zuArray** end = array.handles() + array.valueCount();
-    std::for_each(array.handles(), end, [&](const zuArray* held) { putByte(held != nullptr); });
+    zuArray* const* end = array.handles() + array.valueCount();
+    std::for_each(array.handles(), end, [&](const zuArray* held) { putByte(isPresent(held)); });
     std::for_each(array.handles(), end, [&](const zuArray* held) {
-      if (held != nullptr) putArray(zu::inside(held), depth + 1);
+      if (isPresent(held)) putArray(zu::inside(held), depth + 1);
     });
   }
 
@@ -180,7 +191,7 @@ class Reader {
     requireTruthValues(present, array.valueCount());
     if (!array.hasFields()) zu::allocateDense(array);
     for (std::size_t slot = 0; slot < array.valueCount(); ++slot) {
-      if (present[slot] != 0) array.handles()[slot] = takeArray(depth + 1).release();
+      if (present[slot] != 0) array.setHandle(slot, takeArray(depth + 1).release());
     }
   }
 

@@ -1,4 +1,4 @@
-// What no native method reaches of the views and the sparse storage.
+// What no native method reaches of the views and of sparse and struct storage.
 
 #include <gtest/gtest.h>
 
@@ -107,6 +107,17 @@ TEST(SparseStorage, AViewWritesBackAndDestroysOnlyWhatItOwns) {
   EXPECT_EQ(zuTestLiveArrays(), 1);
   UntypedSparseView().attach(std::move(array));
   EXPECT_EQ(zuTestLiveBlocks(), 0);
+}
+
+TEST(StructStorage, AFieldAddedLaterMovesTheSlotsThatAreSet) {
+  const char* const names[] = {"a", "b", "c"};
+  const OwnedArray array(zuCreateStructMatrix_730(1, 2, 3, names));
+  zuArray* value = zuCreateDoubleMatrix_730(1, 1, kReal);
+  zuSetCell_730(array.get(), 4, value);
+  ASSERT_EQ(zuAddField(array.get(), "d"), 3);
+  zuArray** slots = elementData<zuArray*>(array.get(), true);
+  EXPECT_EQ(std::vector(slots, slots + 8),
+            (std::vector<zuArray*>{{}, {}, {}, {}, {}, value, {}, {}}));
 }
 
 }  // namespace

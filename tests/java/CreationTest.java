@@ -7,6 +7,7 @@ import java.nio.ByteBuffer;
 import java.nio.ByteOrder;
 import java.util.List;
 import java.util.stream.IntStream;
+import java.util.stream.Stream;
 import org.junit.jupiter.api.Test;
 
 /** Creating, querying, copying and destroying dense arrays. */
@@ -75,6 +76,10 @@ class CreationTest extends NativeTest {
         ints(zuGetNumberOfFields(struct), zuGetFieldNumber(struct, "é😀"),
             zuGetFieldNumber(struct, "d"), zuGetFieldNumber(struct, null)));
     assertFalse(zuIsComplex(struct));
+    String[] many = IntStream.range(0, 100).mapToObj(i -> "f" + i).toArray(String[] ::new);
+    NativePtr wide = struct(ints(1, 2), many);
+    assertArrayEquals(IntStream.range(0, 100).toArray(),
+        Stream.of(many).mapToInt(name -> zuGetFieldNumber(wide, name)).toArray());
     assertEquals(1, zuGetNumberOfFields(struct(null, "a")));
     assertArray("0x3 struct", struct(ints(0, 3), "a"));
     assertRaises("NegativeArraySizeException " + FIXED_MESSAGE, () -> struct(ints(1, -1)));

@@ -48,6 +48,10 @@ class ElementsTest extends NativeTest {
     assertRaises(BAD_SUBSCRIPT, () -> zuCalcStructSingleSubscript(struct, "a", ints(3, 1)));
     assertRaises("IllegalArgumentException Illegal or non-existent field name",
         () -> zuCalcStructSingleSubscript(struct, "d", ints(3, 1)));
+    byte[] bytes = zuSerialize(struct);
+    bytes[3] = OBJECT; // the class
+    assertRaises("IllegalArgumentException Illegal or non-existent field name",
+        () -> zuCalcStructSingleSubscript(own(zuDeserialize(bytes)), "b", 2));
     assertRaises(OUT_OF_BOUNDS, () -> zuCalcStructSingleSubscript(struct, "d", 5));
     assertRaises(OUT_OF_BOUNDS, () -> zuCalcStructSingleSubscript(struct, "a", Integer.MIN_VALUE));
     assertRaises(

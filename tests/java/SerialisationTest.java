@@ -58,6 +58,29 @@ class SerialisationTest extends NativeTest {
   }
 
   @Test
+  void whatNoNativeTellsApartSerialisesAlike() {
+    NativePtr emptyComplex = own(zuCreateArray(ints(0, 0), DOUBLE, COMPLEX));
+    assertArrayEquals(zuSerialize(zeros(DOUBLE, 0, 0)), zuSerialize(emptyComplex));
+    byte[] markedComplex = zuSerialize(emptyComplex);
+    markedComplex[4] = 2;
+    assertArray("0x0 double []", own(zuDeserialize(markedComplex)));
+    assertFalse(zuIsIdentical(sparse(0, 0, DOUBLE, REAL), sparse(0, 0, DOUBLE, COMPLEX)));
+
+    List<NativePtr> likeUnset = List.of(zeros(DOUBLE, 0, 0), emptyComplex);
+    List<NativePtr> unlike = List.of(zeros(DOUBLE, 0, 1), zeros(DOUBLE, 1, 0),
+        zeros(DOUBLE, 0, 0, 0), zeros(SINGLE, 0, 0), sparse(0, 0, DOUBLE, REAL));
+    for (NativePtr unset : List.of(zeros(CELL, 1), struct(ints(1, 1), "a"))) {
+      for (List<NativePtr> values : List.of(likeUnset, unlike)) {
+        for (NativePtr value : values) {
+          NativePtr set = own(zuDuplicateArray(unset));
+          zuSetCell(set, 0, new HMBuiltinArray(value));
+          assertEquals(values == likeUnset, zuIsIdentical(unset, set), describe(value));
+        }
+      }
+    }
+  }
+
+  @Test
   void nothingAndFailureStayApart() {
     assertEquals(0, zuSerialize(NULL).length);
     NativePtr unknown = own(zuDeserialize(new byte[0]));

@@ -112,7 +112,8 @@ ZU_API void zuSetImagData(zuArray* array, void* block) noexcept;
 ZU_API void zuSetIr_730(zuArray* array, unsigned* block) noexcept;
 ZU_API void zuSetCell_730(zuArray* array, unsigned index, zuArray* element) noexcept;
 
-// Both give the field's number, or -1. Adding a name a second time changes nothing.
+// Both give the field's number, or -1, which the second gives for any array but a struct. Adding a
+// name a second time changes nothing.
 ZU_API int zuAddField(zuArray* array, const char* name) noexcept;
 ZU_API int zuGetFieldNumber(const zuArray* array, const char* name) noexcept;
 
