@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "Components.h"
 #include "Journal.h"
@@ -15,7 +17,7 @@ struct LastFailure {
   const char* lines[2];
   int lineCount;
   char innermostLine[128];
-  char composedMessage[128];
+  char composedMessage[256];
 };
 
 thread_local LastFailure lastFailure;
@@ -30,7 +32,28 @@ bool fail(const char* name, const char* message) {
   return false;
 }
 
+// A long name is cut short, so that the list always fits.
+const char* noSuchFunction(const char* name, const kel::FunctionSet& offered) {
+  char list[64] = "";
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    if (!offered.test(i)) continue;
+    const std::size_t used = std::strlen(list);
+    std::snprintf(list + used, sizeof list - used, "%s%s", used == 0 ? "" : ", ",
+                  kel::kFunctions[i].name);
+  }
+  return kel::composeMessage("The component has no function '%.128s'. It has %s.", name,
+                             offered.none() ? "none at all" : list);
+}
+
 }  // namespace
+
+const char* kel::composeMessage(const char* format, ...) {
+  std::va_list values;
+  va_start(values, format);
+  std::vsnprintf(lastFailure.composedMessage, sizeof lastFailure.composedMessage, format, values);
+  va_end(values);
+  return lastFailure.composedMessage;
+}
 
 std::optional<kel::ScriptedText> kel::takeScriptedText() {
   return std::exchange(scriptedText, std::nullopt);
@@ -47,11 +70,7 @@ bool kelFeval(kelInstance* instance, const char* name, int nargout, zuArray** ou
   const auto offered = kel::functionsOf(instance);
   if (!offered) return fail(name, "The component instance is not valid.");
   const auto index = kel::findFunction(name);
-  if (!index || !offered->test(*index)) {
-    std::snprintf(lastFailure.composedMessage, sizeof lastFailure.composedMessage,
-                  "Undefined function '%s'.", name);
-    return fail(name, lastFailure.composedMessage);
-  }
+  if (!index || !offered->test(*index)) return fail(name, noSuchFunction(name, *offered));
   const char* complaint = kel::kFunctions[*index].run(nargout, outputs, nargin, inputs);
   return complaint == nullptr || fail(name, complaint);
 }

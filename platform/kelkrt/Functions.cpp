@@ -2,14 +2,20 @@
 
 #include <algorithm>
 
+#include "Texts.h"
+
 namespace kel {
 namespace {
 
 constexpr const char* kOutOfMemory = "Out of memory.";
-constexpr const char* kTooManyOutputs = "Too many output arguments.";
+
+const char* surplusOutputs(int asked, int given) {
+  return composeMessage("The call asks for more outputs (%d) than the function gives (%d).", asked,
+                        given);
+}
 
 const char* echo(int nargout, zuArray** outputs, int nargin, zuArray** inputs) {
-  if (nargout > nargin) return kTooManyOutputs;
+  if (nargout > nargin) return surplusOutputs(nargout, nargin);
   for (int k = 0; k < nargout; ++k) {
     outputs[k] = zuDuplicateArray(inputs[k]);
     if (outputs[k] == nullptr && inputs[k] != nullptr) return kOutOfMemory;
@@ -23,14 +29,19 @@ bool isPlainMatrix(const zuArray* array) {
 }
 
 const char* product(int nargout, zuArray** outputs, int nargin, zuArray** inputs) {
-  if (nargout > 1) return kTooManyOutputs;
+  if (nargout > 1) return surplusOutputs(nargout, 1);
   if (nargin != 2 || !std::all_of(inputs, inputs + 2, isPlainMatrix)) {
     return "Expected two real, dense double matrices.";
   }
   const unsigned rows = inputs[0]->get_dimensions()[0];
   const unsigned inner = zuGetN(inputs[0]);
   const unsigned columns = zuGetN(inputs[1]);
-  if (inputs[1]->get_dimensions()[0] != inner) return "Inner matrix dimensions must agree.";
+  if (const unsigned rightRows = inputs[1]->get_dimensions()[0]; rightRows != inner) {
+    return composeMessage(
+        "The shapes %u-by-%u and %u-by-%u don't fit: the first needs a column for each row of the "
+        "second.",
+        rows, inner, rightRows, columns);
+  }
   if (nargout == 0) return nullptr;
 
   outputs[0] = zuCreateDoubleMatrix_730(rows, columns, kReal);

@@ -11,7 +11,7 @@
 namespace kel {
 
 struct Function {
-  std::string_view name;
+  const char* name;
   // Returns why it failed, or null.
   const char* (*run)(int nargout, zuArray** outputs, int nargin, zuArray** inputs);
 };

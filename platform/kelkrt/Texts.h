@@ -17,6 +17,9 @@ inline char* copyText(const char* text) {
   return block == nullptr ? nullptr : static_cast<char*>(std::memcpy(block, text, bytes));
 }
 
+// As printf, into a buffer of this thread that holds it until the next call.
+[[gnu::format(printf, 1, 2)]] const char* composeMessage(const char* format, ...);
+
 // What a test wants the runtime to say next.
 struct ScriptedText {
   const char* text;

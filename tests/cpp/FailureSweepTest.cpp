@@ -263,7 +263,8 @@ TEST_F(FailureSweep, Evaluation) {
     return nullptr;
   };
   sweep("success", kNever, [&] { return evaluate("echo"); });
-  expectedWithoutFailure = "HMException Undefined function 'absent'.";
+  expectedWithoutFailure =
+      "HMException The component has no function 'absent'. It has echo, product.";
   sweep("failure", kNever, [&] { return evaluate("absent"); });
 }
 

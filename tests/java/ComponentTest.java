@@ -60,8 +60,10 @@ class ComponentTest extends NativeTest {
     NativePtr instance = instance(archive(text + "product\n"), text.length());
     assertTrue(Platform.takeJournal().contains("createOptions 1 0 '' 1 4099\n"));
     evaluate(instance, "echo", 0);
-    assertRaises(
-        "HMException Undefined function 'product'.", () -> evaluate(instance, "product", 0));
+    assertRaises("HMException The component has no function 'product'. It has echo.",
+        () -> evaluate(instance, "product", 0));
+    assertRaises("HMException The component has no function 'echo'. It has none at all.",
+        () -> evaluate(instance(archive(""), -1), "echo", 0));
   }
 
   @Test

@@ -107,9 +107,15 @@ class EvaluationTest extends NativeTest {
 
   @Test
   void aFailureArrivesWithItsMessageAndStackLines() {
-    assertEquals("Inner matrix dimensions must agree. [in product, in kelFeval]",
-        failureOf("product", doubles(1, 2), doubles(1, 2)));
-    assertEquals("Undefined function ''. [in , in kelFeval]", failureOf(null));
+    assertEquals(
+        "The shapes 1-by-2 and 3-by-4 don't fit: the first needs a column for each row of the second. [in product, in kelFeval]",
+        failureOf("product", new double[2], new double[3][4]));
+    assertEquals(
+        "The call asks for more outputs (1) than the function gives (0). [in echo, in kelFeval]",
+        failureOf("echo"));
+    assertEquals("The component has no function ''. It has echo, product. [in , in kelFeval]",
+        failureOf(null));
+    assertTrue(failureOf("f".repeat(1000)).contains("f'. It has echo, product. ["));
     Platform.scriptText(null, 2);
     assertEquals(" [, ]", failureOf("echo"));
     Platform.scriptText(new byte[] {'a', -16, -97, -104, -128, -1, 'z'}, 1);

@@ -53,8 +53,8 @@ class ThreadsTest extends NativeTest {
       assertTrue(zuIsIdentical(own, Samples.held(outputs[0])));
       assertArrayEquals(ints(id, round), zuGetIntData(Samples.held(outputs[1]), true));
       Stream.of(outputs).map(Samples::held).forEach(HMKRT::zuDestroyArray);
-      assertRaises(
-          "HMException Undefined function 'f" + id + "'.", () -> evaluate(instance, "f" + id, 0));
+      assertRaises("HMException The component has no function 'f" + id + "'. It has echo.",
+          () -> evaluate(instance, "f" + id, 0));
       assertRaises("HMException An error occurred while initializing the component.\n"
               + "The component data is not valid.\n",
           () -> _kelInitializeComponentInstance(NULL, true, null, null, -1));
