@@ -156,3 +156,5 @@ int kelTestLiveHandles() {
 }
 
 bool kelTestHasErrorHandler() { return errorHandler != nullptr; }
+
+void kelTestReportError(const char* text) { fail(text); }

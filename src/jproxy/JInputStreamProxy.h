@@ -15,7 +15,8 @@ class JInputStreamProxy : public JTypedProxy<JInputStreamClassProxy> {
   int read(char* buffer, int size) const {
     NewJPrimitiveArrayProxy<jbyte> bytes(getEnv(), size);
     const jint count = JProxyCallIntMethod(getEnv(), getRef(), classProxy().read, bytes.getRef());
-    if (count < -1 || count > size) {
+    // InputStream forbids 0 while there is room, and it would pass for the end of the stream.
+    if (count < -1 || count > size || (count == 0 && size != 0)) {
       fail(getEnv(), java::kHMException, "InputStream.read returned an impossible count");
     }
     std::copy_n(bytes.begin(), size, buffer);

@@ -2,14 +2,13 @@
 
 #include <memory>
 #include <optional>
-#include <sstream>
 
-#include "jproxy/JProxyLock.h"
 #include "jproxy/JStringProxy.h"
 #include "jproxy/ModifiedUtf8.h"
 #include "kelkrt.h"
 #include "natives/ArchiveStream.h"
 #include "natives/Boundary.h"
+#include "natives/ErrorCapture.h"
 #include "natives/Handles.h"
 #include "natives/StandaloneClassLoader.h"
 
@@ -27,30 +26,7 @@ struct TerminateInstance {
 };
 using OwnedInstance = std::unique_ptr<kelInstance, TerminateInstance>;
 
-// Process-wide, since the runtime's handler takes no context. Guarded by JProxyLock.
-std::ostringstream initErrorStream;
-
-int initErrorHandler(const char* text) {
-  if (text != nullptr) initErrorStream << text;
-  return 0;
-}
-
-// Collects what the runtime reports while it lives.
-class ErrorCapture {
- public:
-  ErrorCapture() {
-    initErrorStream.str({});
-    initErrorStream.clear();
-    initErrorStream << "An error occurred while initializing the component.\n";
-    kelSetInternalErrorHandler(initErrorHandler);
-  }
-  ErrorCapture(const ErrorCapture&) = delete;
-  ErrorCapture& operator=(const ErrorCapture&) = delete;
-  ~ErrorCapture() { kelSetInternalErrorHandler(nullptr); }
-};
-
 OwnedInstance initialise(JNIEnv* env, kelComponentData* data, const OwnedOptions& options) {
-  const JProxyLock lock;
   kelPrintHandler* error = kelGetJavaSystemPrintHandler("err");
   kelPrintHandler* output = kelGetJavaSystemPrintHandler("out");
   kelSetDefaultPrintHandlers(output, error);
@@ -62,8 +38,7 @@ OwnedInstance initialise(JNIEnv* env, kelComponentData* data, const OwnedOptions
   OwnedInstance instance(succeeded ? created : nullptr);
   // The runtime took a failed read for the end of the archive, and may have been content with it.
   unwindIfPending(env);
-  if (!succeeded)
-    fail(env, java::kHMException, toModifiedUtf8(initErrorStream.str().c_str()).c_str());
+  if (!succeeded) fail(env, java::kHMException, toModifiedUtf8(capture.text().c_str()).c_str());
   return instance;
 }
 

@@ -7,12 +7,16 @@ import java.io.IOException;
 import java.io.InputStream;
 import java.util.Collections;
 import java.util.concurrent.Callable;
+import java.util.concurrent.CompletableFuture;
+import java.util.concurrent.FutureTask;
+import java.util.concurrent.TimeUnit;
 import org.junit.jupiter.api.Test;
 
 /** Component data, the life of an instance, and the runtime's services. */
 class ComponentTest extends NativeTest {
   private static final String FAILED =
       "HMException An error occurred while initializing the component.\n";
+  private static final String TOO_SHORT = "The archive is shorter than its stated length.\n";
 
   @Test
   void theRuntimeGetsTheComponentDataInOrder() {
@@ -73,8 +77,7 @@ class ComponentTest extends NativeTest {
     assertRaises("HMException KAF InputStream is null", () -> instance(null, 0));
     assertRaises(
         "HMException Failed to create kelComponentOptions", () -> instance(archive(""), -2));
-    assertRaises(FAILED + "The archive is shorter than its stated length.\n",
-        () -> instance(archive("echo"), 5));
+    assertRaises(FAILED + TOO_SHORT, () -> instance(archive("echo"), 5));
     assertRaises(
         FAILED + "The runtime has no function 'a😀z'.\n", () -> instance(archive("a😀z"), -1));
     assertRaises(
@@ -105,11 +108,62 @@ class ComponentTest extends NativeTest {
     for (int length : ints(10, -1)) {
       assertRaises("IOException For input string: \"x\"",
           () -> instance(answering(() -> Integer.valueOf("x")), length));
-      for (int count : ints(4097, -2)) {
+      for (int count : ints(4097, 0, -2)) {
         assertRaises("HMException InputStream.read returned an impossible count",
             () -> instance(answering(() -> count), length));
       }
     }
+  }
+
+  /** An initialisation whose archive does `duringRead` and then ends too soon. */
+  private void assertCollects(String expected, Callable<?> duringRead) {
+    InputStream archive = answering(() -> {
+      duringRead.call();
+      return -1;
+    });
+    assertRaises(FAILED + expected + TOO_SHORT, () -> instance(archive, 1));
+  }
+
+  private static Object inAnotherThread(Runnable work) throws Exception {
+    return CompletableFuture.runAsync(work, task -> new Thread(task).start())
+        .get(30, TimeUnit.SECONDS);
+  }
+
+  @Test
+  void anInitialisationHoldsNoLockAndNeedsNone() {
+    assertCollects("", () -> inAnotherThread(() -> {
+      lock();
+      try {
+        assertDoesNotThrow(() -> inAnotherThread(() -> assertCollects("", () -> null)));
+      } finally {
+        unlock();
+      }
+    }));
+  }
+
+  @Test
+  void nestedInitialisationsShareOnlyTheTextOfOtherThreads() {
+    assertCollects("Outer. Shared. ", () -> {
+      Platform.reportError("Outer. ");
+      assertCollects("Shared. ", () -> inAnotherThread(() -> Platform.reportError("Shared. ")));
+      return null;
+    });
+  }
+
+  @Test
+  void anInitialisationOutlastsOneThatStartedBeforeIt() throws Exception {
+    CompletableFuture<Void> secondReads = new CompletableFuture<>();
+    CompletableFuture<Void> firstEnded = new CompletableFuture<>();
+    FutureTask<Void> second = new FutureTask<>(() -> assertCollects("", () -> {
+      secondReads.complete(null);
+      return firstEnded.get(30, TimeUnit.SECONDS);
+    }), null);
+    assertCollects("", () -> {
+      new Thread(second).start();
+      return secondReads.get(30, TimeUnit.SECONDS);
+    });
+    firstEnded.complete(null);
+    second.get();
   }
 
   @Test

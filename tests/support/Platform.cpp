@@ -67,6 +67,12 @@ jstring Java_Platform_takeJournal(JNIEnv* env, jclass) {
 
 jboolean Java_Platform_hasErrorHandler(JNIEnv*, jclass) { return kelTestHasErrorHandler(); }
 
+void Java_Platform_reportError(JNIEnv* env, jclass, jstring text) {
+  const char* characters = env->GetStringUTFChars(text, nullptr);
+  kelTestReportError(characters);
+  env->ReleaseStringUTFChars(text, characters);
+}
+
 jboolean Java_Platform_hasClassLoader(JNIEnv*, jclass) { return kelTestHasClassLoader(); }
 
 void Java_Platform_scriptText(JNIEnv* env, jclass, jbyteArray text, jint lineCount) {

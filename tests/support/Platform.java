@@ -36,6 +36,8 @@ final class Platform {
 
   static native boolean hasErrorHandler();
 
+  static native void reportError(String text);
+
   static native boolean hasClassLoader();
 
   static native void scriptText(byte[] text, int lineCount);

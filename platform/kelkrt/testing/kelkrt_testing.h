@@ -14,6 +14,9 @@ KEL_API int kelTestLiveHandles();
 KEL_API bool kelTestHasErrorHandler();
 KEL_API bool kelTestHasClassLoader();
 
+// Reports through the internal error handler, from the calling thread.
+KEL_API void kelTestReportError(const char* text);
+
 // This thread's next evaluation fails with `text` as its message and as each of `lineCount` stack
 // lines, or its next display gives `text`. The text may be null, and is not copied.
 KEL_API void kelTestScriptText(const char* text, int lineCount);
