@@ -6,7 +6,7 @@
 
 namespace {
 
-// Guarded by JProxyLock.
+// Filled under JProxyLock, emptied without it.
 std::vector<ClassProxyRegistry::Slot*> registeredSlots;
 
 }  // namespace
@@ -32,7 +32,6 @@ JClassProxy* ClassProxyRegistry::fill(JNIEnv* env, Slot& slot, const char* class
 }
 
 void ClassProxyRegistry::disposeAll(JNIEnv* env) noexcept {
-  const JProxyLock lock;
   for (Slot* slot : registeredSlots) {
     if (JClassProxy* proxy = slot->exchange(nullptr)) proxy->dispose(env);
   }

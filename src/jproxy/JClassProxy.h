@@ -58,7 +58,9 @@ class ClassProxyRegistry {
   // A failure leaves the slot empty for the next attempt.
   static JClassProxy* fill(JNIEnv* env, Slot& slot, const char* classPath, Factory factory);
 
-  // Only while no native method runs: readers of the slots take no lock.
+  // Only while no native method of this copy can run, as when its class loader is gone: readers of
+  // the slots take no lock, and neither does this. The JVM unloads while every library load of the
+  // process waits, so waiting here for a holder of the runtime's mutex could hang the process.
   static void disposeAll(JNIEnv* env) noexcept;
 };
 

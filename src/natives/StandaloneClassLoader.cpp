@@ -1,10 +1,8 @@
 #include "natives/StandaloneClassLoader.h"
 
 #include <atomic>
-#include <optional>
 
 #include "jproxy/JClassProxy.h"
-#include "jproxy/JProxyLock.h"
 #include "kelkrt.h"
 
 namespace {
@@ -22,15 +20,11 @@ void takeBack(JNIEnv* env, jweak reference) noexcept {
 
 void registerClassLoaderOf(JNIEnv* env, jclass cls) {
   const JObjectRef loader = JLocalClassProxy(env, cls).getClassLoader(env);
-  // Replacing another copy's loader must not fall between that copy's test and its withdrawal.
-  std::optional<JProxyLock> lock;
-  if (lentReferences == 0) lock.emplace();
   jweak reference = JProxyNewWeakGlobalRef(env, loader.getRef());
   if (reference != nullptr) ++lentReferences;
   kelSetStandaloneClassLoader(reference, takeBack);
 }
 
 void withdrawClassLoader() noexcept {
-  const JProxyLock lock;
   if (lentReferences != 0) kelSetStandaloneClassLoader(nullptr, nullptr);
 }

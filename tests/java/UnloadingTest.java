@@ -3,6 +3,7 @@ import static org.junit.jupiter.api.Assertions.*;
 import com.hollowmere.toolbox.linkforge.HMException;
 import com.hollowmere.toolbox.linkforge.internal.HMKRT;
 import com.hollowmere.toolbox.linkforge.internal.NativePtr;
+import java.io.File;
 import java.io.IOException;
 import java.net.URISyntaxException;
 import java.net.URL;
@@ -13,6 +14,8 @@ import java.nio.file.StandardCopyOption;
 import java.util.Arrays;
 import java.util.List;
 import java.util.concurrent.Callable;
+import java.util.concurrent.CompletableFuture;
+import java.util.concurrent.TimeUnit;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.api.Timeout;
@@ -38,6 +41,14 @@ class UnloadingTest {
     }
   }
 
+  /** Takes the runtime's mutex and keeps it, as code that never unlocks would. */
+  public static final class Lock implements Callable<String> {
+    @Override
+    public String call() {
+      return "locked " + HMKRT.lock();
+    }
+  }
+
   private static URL jarOf(Class<?> type) {
     return type.getProtectionDomain().getCodeSource().getLocation();
   }
@@ -50,7 +61,25 @@ class UnloadingTest {
     return Files.readString(Path.of("/proc/self/maps")).contains(library.getFileName().toString());
   }
 
-  private static ClassLoader workInANewLoader(Path library) throws Exception {
+  /** A copy of the hooks, which no loader has loaded yet. */
+  private static Path newLibrary() throws IOException {
+    for (String folder : System.getProperty("java.library.path").split(File.pathSeparator)) {
+      Path hooks = Path.of(folder, System.mapLibraryName("platform_hooks"));
+      if (Files.exists(hooks)) {
+        Path copy = Files.createTempFile(Path.of("").toAbsolutePath(), "new-library", ".so");
+        return Files.copy(hooks, copy, StandardCopyOption.REPLACE_EXISTING);
+      }
+    }
+    throw new AssertionError("the hooks are not on the library path");
+  }
+
+  private static String run(ClassLoader loader, Class<?> work) throws Exception {
+    return ((Callable<?>) loader.loadClass(work.getName()).getConstructor().newInstance())
+        .call()
+        .toString();
+  }
+
+  private static ClassLoader workInANewLoader(Path library, Class<?>... thenRun) throws Exception {
     URL[] jars = {jarOf(NativePtr.class), jarOf(Work.class)};
     URLClassLoader loader = new URLClassLoader(jars, ClassLoader.getPlatformClassLoader()) {
       @Override
@@ -59,15 +88,19 @@ class UnloadingTest {
       }
     };
     try (loader) {
-      Object work = loader.loadClass(Work.class.getName()).getConstructor().newInstance();
-      assertEquals("Long[][] [[7]]", ((Callable<?>) work).call());
+      assertEquals("Long[][] [[7]]", run(loader, Work.class));
+      for (Class<?> more : thenRun) {
+        run(loader, more);
+      }
       assertTrue(isMapped(library) && Platform.hasClassLoader());
       return loader;
     }
   }
 
   private static void awaitUnloading(Path library) throws Exception {
+    long deadline = System.nanoTime() + TimeUnit.SECONDS.toNanos(30);
     while (isMapped(library)) {
+      assertTrue(System.nanoTime() < deadline, "the library is still loaded");
       System.gc();
       Thread.sleep(100);
     }
@@ -85,6 +118,22 @@ class UnloadingTest {
       workInANewLoader(builtLibrary());
       awaitUnloading(builtLibrary());
       theRuntimeHasNoLoader();
+    }
+  }
+
+  // The JVM unloads while it holds the lock under which every library of the process is loaded.
+  @Test
+  void itIsUnloadedWhileTheRuntimesMutexIsHeld() throws Exception {
+    Path another = newLibrary();
+    workInANewLoader(builtLibrary(), Lock.class);
+    try {
+      awaitUnloading(builtLibrary());
+      CompletableFuture
+          .runAsync(() -> System.load(another.toString()), task -> new Thread(task).start())
+          .get(30, TimeUnit.SECONDS);
+    } finally {
+      assertEquals(0, Platform.releaseMutex());
+      Files.delete(another);
     }
   }
 

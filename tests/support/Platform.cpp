@@ -75,6 +75,8 @@ void Java_Platform_reportError(JNIEnv* env, jclass, jstring text) {
 
 jboolean Java_Platform_hasClassLoader(JNIEnv*, jclass) { return kelTestHasClassLoader(); }
 
+jint Java_Platform_releaseMutex(JNIEnv*, jclass) { return kelReleaseMutex(); }
+
 void Java_Platform_scriptText(JNIEnv* env, jclass, jbyteArray text, jint lineCount) {
   if (text == nullptr) return kelTestScriptText(nullptr, lineCount);
   static std::string kept;

@@ -40,5 +40,8 @@ final class Platform {
 
   static native boolean hasClassLoader();
 
+  /** What a copy of the library that is gone took with HMKRT.lock. */
+  static native int releaseMutex();
+
   static native void scriptText(byte[] text, int lineCount);
 }
