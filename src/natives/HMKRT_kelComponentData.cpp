@@ -1,6 +1,5 @@
 // Describing a component to the runtime.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,12 +33,6 @@ Java_com_hollowmere_toolbox_linkforge_internal_HMKRT__1kelCreateComponentData(
     jstring arg9, jstring arg10, jobjectArray arg11) {
   return guarded(env, nullptr, [&] {
     if (arg0 == nullptr || arg3 == nullptr) return newHandle(env, OwnedComponentData());
-    std::int64_t textCount = 0;
-    for (jobjectArray list : {arg4, arg5, arg6, arg7, arg8, arg11}) {
-      textCount += JArrayProxy(env, list).length();
-    }
-    JProxyEnsureLocalCapacity(env, textCount);
-
     const std::string bytes0 = copyOfBytes(env, arg0);
     const std::string bytes3 = copyOfBytes(env, arg3);
     JStringProxy text1(env, arg1);

@@ -5,11 +5,13 @@ import com.hollowmere.toolbox.linkforge.HMException;
 import com.hollowmere.toolbox.linkforge.internal.NativePtr;
 import java.io.IOException;
 import java.io.InputStream;
+import java.util.Arrays;
 import java.util.Collections;
 import java.util.concurrent.Callable;
 import java.util.concurrent.CompletableFuture;
 import java.util.concurrent.FutureTask;
 import java.util.concurrent.TimeUnit;
+import java.util.stream.Collectors;
 import org.junit.jupiter.api.Test;
 
 /** Component data, the life of an instance, and the runtime's services. */
@@ -36,6 +38,20 @@ class ComponentTest extends NativeTest {
             null, "", "", new byte[0], many, many, many, many, many, "", "", many)
             .get());
     assertRaises("IllegalArgumentException " + FIXED_MESSAGE, () -> _kelDestroyComponentData(NULL));
+  }
+
+  @Test
+  void aListMayHoldMoreTextsThanTheJvmGrantsLocalReferences() {
+    String[] texts = new String[200_000];
+    Arrays.setAll(texts, i -> i % 3 == 0 ? null : "t" + i);
+    Platform.startJournal();
+    _kelDestroyComponentData(_kelCreateComponentData(
+        new byte[0], "", "", new byte[0], null, null, null, null, null, "", "", texts));
+    String list = Arrays.stream(texts)
+                      .map(text -> text == null ? "null" : "'" + text + "'")
+                      .collect(Collectors.joining(" ", "[", "]"));
+    assertEquals(
+        "createData '' '' '' '' [] [] [] [] [] '' '' " + list + "\n", Platform.takeJournal());
   }
 
   @Test
