@@ -15,12 +15,17 @@
 
 namespace JConvert {
 
+// The Java levels of a nest over `dimensions` native dimensions. A row of text is one String, so
+// that nest has one level less.
+template <class J>
+constexpr int javaLevels(int dimensions) {
+  return dimensions - static_cast<int>(std::is_same_v<J, java::String>);
+}
+
 // The array of a level that spans `levels` dimensions, two or more, its elements still null.
 template <class J>
 NewJObjectArrayProxy<JObjectProxy> newLevel(JNIEnv* env, int levels, unsigned length) {
-  // A row of text is one String, so that nest has one pair of brackets less.
-  constexpr int kTextRows = std::is_same_v<J, java::String>;
-  const int extraBrackets = levels - 2 - kTextRows;
+  const int extraBrackets = javaLevels<J>(levels) - 2;
   const std::string elementClass = extraBrackets < 0
                                        ? stringClassName
                                        : std::string(static_cast<std::size_t>(extraBrackets), '[') +

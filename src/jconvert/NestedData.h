@@ -14,7 +14,7 @@ template <class J, class T>
   T* data = requireData<T>(env, array, real);
   if (isSparse(array)) return newNestedJavaArrayFromSparse<J>(env, SparseDataView<T>(array), real);
   const RootArrayView<T> view(data, dimensionsOf(array), TDimensionNestingOrder());
-  checkNesting(env, view.levels());
+  checkNesting(env, javaLevels<J>(view.levels()));
   JProxyEnsureLocalCapacity(env, view.levels());
   return newNestedJavaArray<J, T>(env, view);
 }

@@ -5,6 +5,7 @@ import com.hollowmere.toolbox.linkforge.HMNumericArray;
 import com.hollowmere.toolbox.linkforge.internal.NativePtr;
 import java.math.BigDecimal;
 import java.math.BigInteger;
+import java.util.Arrays;
 import java.util.concurrent.FutureTask;
 import org.junit.jupiter.api.Test;
 
@@ -120,6 +121,14 @@ class ConversionTest extends NativeTest {
     assertRaises("IllegalArgumentException", () -> array(objects(1.0, cyclic)));
     assertEquals(256, zuGetNumberOfDimensions(array(Samples.nested(254, ints(1)), CHAR)));
     assertRaises("IllegalArgumentException", () -> array(Samples.nested(255, ints(1)), CHAR));
+
+    // Each row of text is one String, so n dimensions give n - 1 levels.
+    int[] ones = new int[257];
+    Arrays.fill(ones, 1);
+    assertEquals("[".repeat(255) + "Ljava.lang.String;",
+        zuArrayToStringArray(zeros(DOUBLE, Arrays.copyOf(ones, 256)), true).getClass().getName());
+    assertRaises("IllegalArgumentException Java arrays can not be nested more than 255 levels deep",
+        () -> zuArrayToStringArray(zeros(DOUBLE, ones), true));
   }
 
   @Test
