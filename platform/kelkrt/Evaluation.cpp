@@ -24,7 +24,9 @@ thread_local LastFailure lastFailure;
 thread_local std::optional<kel::ScriptedText> scriptedText;
 
 bool fail(const char* name, const char* message) {
-  std::snprintf(lastFailure.innermostLine, sizeof lastFailure.innermostLine, "in %s", name);
+  constexpr std::size_t kRoomForName = sizeof lastFailure.innermostLine - sizeof "in ";
+  std::snprintf(lastFailure.innermostLine, sizeof lastFailure.innermostLine, "in %.*s",
+                kel::wholeCharacters(name, kRoomForName), name);
   lastFailure.message = message;
   lastFailure.lines[0] = lastFailure.innermostLine;
   lastFailure.lines[1] = "in kelFeval";
@@ -41,7 +43,9 @@ const char* noSuchFunction(const char* name, const kel::FunctionSet& offered) {
     std::snprintf(list + used, sizeof list - used, "%s%s", used == 0 ? "" : ", ",
                   kel::kFunctions[i].name);
   }
-  return kel::composeMessage("The component has no function '%.128s'. It has %s.", name,
+  constexpr std::size_t kLongestName = 128;
+  return kel::composeMessage("The component has no function '%.*s'. It has %s.",
+                             kel::wholeCharacters(name, kLongestName), name,
                              offered.none() ? "none at all" : list);
 }
 

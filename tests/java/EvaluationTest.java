@@ -116,6 +116,12 @@ class EvaluationTest extends NativeTest {
     assertEquals("The component has no function ''. It has echo, product. [in , in kelFeval]",
         failureOf(null));
     assertTrue(failureOf("f".repeat(1000)).contains("f'. It has echo, product. ["));
+    // Cut at 128 bytes and 124, each before the character that would not fit whole.
+    assertEquals("The component has no function 'a"
+            + "é".repeat(63) + "'. It has echo, product. [in a"
+            + "é".repeat(61) + ", in kelFeval]",
+        failureOf("a"
+            + "é".repeat(100)));
     Platform.scriptText(null, 2);
     assertEquals(" [, ]", failureOf("echo"));
     Platform.scriptText(new byte[] {'a', -16, -97, -104, -128, -1, 'z'}, 1);
