@@ -1,5 +1,6 @@
 #include "jproxy/JStringProxy.h"
 
+#include <algorithm>
 #include <utility>
 
 JStringProxy& JStringProxy::operator=(jstring string) {
@@ -41,4 +42,17 @@ void JStringProxy::releaseCharacters() noexcept {
     getEnv()->ReleaseStringUTFChars(getRef(), std::exchange(utfChars_, nullptr));
   }
   if (chars_ != nullptr) getEnv()->ReleaseStringChars(getRef(), std::exchange(chars_, nullptr));
+}
+
+// A JVM may keep a String in one byte array, of one byte for each unit while all of them are
+// Latin-1, else of two, and its NewString may double the count without looking, which wraps. So
+// past 2^30 - 1 units only a Latin-1 text goes to the JVM, and the units are looked at only then.
+jstring NewJStringProxy::newString(JNIEnv* env, const jchar* units, jsize count) {
+  constexpr jsize kMostWideUnits = (jsize{1} << 30) - 1;
+  if (count > kMostWideUnits &&
+      std::any_of(units, units + count, [](jchar unit) { return unit > 0xFF; })) {
+    fail<JOutOfMemoryException>(env, java::kOutOfMemoryError,
+                                "Too many characters for a Java String");
+  }
+  return JProxyNewString(env, units, count);
 }

@@ -84,11 +84,15 @@ class NewJStringProxy : public JStringProxy {
   NewJStringProxy(JNIEnv* env, Iterator first, Iterator last) : JStringProxy(env, nullptr) {
     const jsize count = toJavaLength(env, last - first);
     if constexpr (std::is_pointer_v<Iterator> && kKeepsBits<jchar, ElementOf<Iterator>>) {
-      JObjectRef::reset(JProxyNewString(env, reinterpret_cast<const jchar*>(first), count));
+      JObjectRef::reset(newString(env, reinterpret_cast<const jchar*>(first), count));
     } else {
       std::vector<jchar> units(static_cast<std::size_t>(count));
       convertElements<jchar>(first, units.size(), units.data());
-      JObjectRef::reset(JProxyNewString(env, units.data(), count));
+      JObjectRef::reset(newString(env, units.data(), count));
     }
   }
+
+ private:
+  // A String that no JVM can hold raises OutOfMemoryError.
+  static jstring newString(JNIEnv* env, const jchar* units, jsize count);
 };

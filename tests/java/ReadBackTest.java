@@ -1,5 +1,6 @@
 import static com.hollowmere.toolbox.linkforge.internal.HMKRT.*;
 import static org.junit.jupiter.api.Assertions.*;
+import static org.junit.jupiter.api.Assumptions.assumeTrue;
 
 import com.hollowmere.toolbox.linkforge.internal.HMKRT;
 import com.hollowmere.toolbox.linkforge.internal.NativePtr;
@@ -206,6 +207,22 @@ class ReadBackTest extends NativeTest {
     assertRaises(NO_DATA, () -> zuArrayToIntArray(withoutData(INT8), true));
     assertRaises(NO_DATA, () -> zuArray2ObjectArray(struct(ints(1, 1)), true));
     assertRaises(NO_DATA, () -> zuArrayToString(withoutData(CHAR)));
+  }
+
+  @Test
+  void aTextThatNoStringCanHoldRaisesOutOfMemoryError() {
+    assumeTrue(Platform.pointerSize() == 8, "the row takes 2 GiB of address space");
+    // A String holds at most 2^30 - 1 units once one of them is above 0xFF. Untouched pages of
+    // the rows cost no memory.
+    int length = 1 << 30;
+    NativePtr text = zeros(CHAR, 1, length);
+    zuSetAt(text, length - 1, '\u0101');
+    NativePtr numbers = zeros(UINT16, 1, length);
+    zuSetAt(numbers, length - 1, (short) 257, true);
+    String tooLong = "OutOfMemoryError Too many characters for a Java String";
+    assertRaises(tooLong, () -> zuGetStringData(text, true));
+    assertRaises(tooLong, () -> zuArrayToString(text));
+    assertRaises(tooLong, () -> zuArrayToStringArray(numbers, true));
   }
 
   @Test
